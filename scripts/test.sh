@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+
+"$root/scripts/deps.sh"
+"$root/scripts/build.sh"
+ctest --test-dir "$root/${BRISVEL_BUILD_DIR:-build}" --output-on-failure --parallel "$(nproc)" "$@"

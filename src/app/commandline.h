@@ -1,0 +1,39 @@
+#pragma once
+// The program's command line and the choice between its three roads:
+// finishing an update ("setup" and the installed program's path), converting
+// PDF files named on the command line into an OFX file without a window, or
+// the interactive start.
+
+#include <QStringList>
+
+enum class TStartRoad {
+    SelfCopy,     // exactly "setup" and a path
+    CommandLine,  // two or more parameters, the last ending in ".ofx"
+    Interactive,
+};
+
+class TCommandLine {
+public:
+    // The parameters after the program name. main() sets them once; tests
+    // set their own.
+    static void SetParams(const QStringList& params);
+    static const QStringList& Params();
+
+    // Set when the self-copy road does not end the process: from then on the
+    // command line is neither loaded nor converted.
+    static void SetIgnoreCommandLine(bool ignore);
+    static bool IgnoreCommandLine();
+
+    // Not ignored, at least two parameters, and the last one's extension in
+    // lower case is exactly ".ofx".
+    static bool isCommandLineQuiet();
+
+    // Exactly two parameters, the first exactly "setup" (case matters).
+    static bool isSelfCopyRequest();
+
+    // The road to take now, given the flag and the parameters.
+    static TStartRoad Road();
+};
+
+// The parameters of a process, decoded from the system's encoding.
+QStringList ParamsFromArgv(int argc, char** argv);

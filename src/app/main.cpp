@@ -1,0 +1,81 @@
+// Program entry: picks one of the three roads and runs it.
+
+#include "app/commandline.h"
+#include "support/myapp.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTextStream>
+
+namespace {
+
+void printVersion()
+{
+    QTextStream(stdout) << MyApp().Name << ' ' << AppVersionText() << Qt::endl;
+}
+
+void printUsage()
+{
+    QTextStream out(stdout);
+    out << "Usage:\n"
+           "  brisvel                          open the window\n"
+           "  brisvel STATEMENT.pdf            open the window with the statement loaded\n"
+           "  brisvel A.pdf [B.pdf ...] OUT.ofx\n"
+           "                                   convert without a window (each input\n"
+           "                                   replaces the previous one; settings come\n"
+           "                                   from the settings file)\n"
+           "  brisvel --version                print the version\n"
+           "  brisvel --help                   print this text\n";
+}
+
+// Answers the options a Linux program is expected to know. They count only
+// as the sole parameter, so a statement file of that name still loads.
+bool handleInformationOption(const QStringList& params)
+{
+    if (params.size() != 1)
+        return false;
+    if (params.first() == QStringLiteral("--version")) {
+        printVersion();
+        return true;
+    }
+    if (params.first() == QStringLiteral("--help")) {
+        printUsage();
+        return true;
+    }
+    return false;
+}
+
+int runCommandLineConversion(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream(stderr) << "brisvel: the command-line conversion is not part of this build yet" << Qt::endl;
+    return 1;
+}
+
+int runInteractive(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream(stderr) << "brisvel: the main window is not part of this build yet" << Qt::endl;
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const QStringList params = ParamsFromArgv(argc, argv);
+    InitMyApp();
+    if (handleInformationOption(params))
+        return 0;
+
+    TCommandLine::SetParams(params);
+    if (TCommandLine::Road() == TStartRoad::SelfCopy) {
+        // Finishing an update: until the updater can copy and restart the
+        // program, the hand-off counts as failed and the window opens with
+        // the command line ignored.
+        TCommandLine::SetIgnoreCommandLine(true);
+    }
+    if (TCommandLine::Road() == TStartRoad::CommandLine)
+        return runCommandLineConversion(argc, argv);
+    return runInteractive(argc, argv);
+}

@@ -1,0 +1,51 @@
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoadCase {
+    QStringList params;
+    bool ignore;
+    TStartRoad road;
+};
+
+class RoadTest : public ::testing::TestWithParam<RoadCase> {
+protected:
+    void TearDown() override
+    {
+        TCommandLine::SetParams({});
+        TCommandLine::SetIgnoreCommandLine(false);
+    }
+};
+
+TEST_P(RoadTest, PicksTheRoadFromTheParameters)
+{
+    const auto& c = GetParam();
+    TCommandLine::SetParams(c.params);
+    TCommandLine::SetIgnoreCommandLine(c.ignore);
+    EXPECT_EQ(TCommandLine::Road(), c.road) << c.params.join(u' ').toStdString();
+}
+
+const QString kSetup = QStringLiteral("setup");
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(
+    RoadCase{{}, false, TStartRoad::Interactive},
+    RoadCase{{kSetup, QStringLiteral("/opt/brisvel/brisvel")}, false, TStartRoad::SelfCopy},
+    // Only the exact word, and only with exactly one path after it.
+    RoadCase{{QStringLiteral("Setup"), QStringLiteral("/x")}, false, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("SETUP"), QStringLiteral("x.ofx")}, false, TStartRoad::CommandLine},
+    RoadCase{{kSetup, QStringLiteral("a"), QStringLiteral("b")}, false, TStartRoad::Interactive},
+    // After a failed hand-off the command line is ignored altogether.
+    RoadCase{{kSetup, QStringLiteral("/x")}, true, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx")}, true, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("OUT.OFX")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("out.ofx")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("out.ofx")}, false, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf")}, false, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx.pdf")}, false, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("dir.ofx/out")}, false, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("outofx")}, false, TStartRoad::Interactive}));
+
+}  // namespace
