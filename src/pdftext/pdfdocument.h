@@ -1,0 +1,44 @@
+#pragma once
+// Read-only access to one PDF file: opening (with a password when needed),
+// page count and the characters of each page. This is the only door to the
+// PDF library; everything it hands out is our own value types, and every
+// failure inside the library is caught here and reported as a value.
+
+#include "pdftext/pdfchars.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+enum class TPdfOpenResult {
+    Opened,
+    NeedsPassword,  // the file is encrypted and the password given (or none) does not open it
+    Failed,         // missing, unreadable, not a PDF, or damaged beyond repair
+};
+
+class TPdfDocument {
+public:
+    TPdfDocument();
+    ~TPdfDocument();
+    TPdfDocument(const TPdfDocument&) = delete;
+    TPdfDocument& operator=(const TPdfDocument&) = delete;
+
+    // Opens the file read-only; a document opened before is closed first.
+    // An empty password stands for "no password".
+    TPdfOpenResult Open(const QString& fileName, const QString& password = {});
+    void Close();
+    bool IsOpen() const;
+
+    // 0 when nothing is open or the page tree cannot be read.
+    int PageCount() const;
+
+    // The characters of page number (1-based). Empty when the page cannot
+    // be loaded. A page whose content stream breaks part way yields the
+    // characters read before the break.
+    std::optional<TPdfPageChars> PageChars(int number) const;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> m_impl;
+};

@@ -1,0 +1,217 @@
+#include "pdftext/textelement.h"
+
+#include "pdftext/geometry.h"
+#include "pdftext/textline.h"
+#include "textvalues/amount.h"
+#include "textvalues/datehelper.h"
+#include "textvalues/matchhelper.h"
+#include "textvalues/textutils.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Dates and amounts stand at the start of a run; a prefix longer than this
+// is description text that happens to parse.
+constexpr int kMaxLeadingValueEnd = 20;
+
+// Compact dates written without separators ('JAN05', '0105202', '05JAN2020')
+// have one of these lengths; other lengths without "/", "-" or a space are
+// numbers or codes.
+bool isCompactDateLength(qsizetype length)
+{
+    return length == 5 || length == 7 || length == 9;
+}
+
+bool hasTwoDots(const QString& text)
+{
+    const qsizetype first = text.indexOf(u'.');
+    return first >= 0 && text.indexOf(u'.', first + 1) >= 0;
+}
+
+// The one or two characters after the first sep read as a whole number of
+// at least 0.
+bool digitsFollow(const QString& text, QChar sep)
+{
+    const qsizetype at = text.indexOf(sep);
+    if (at < 0)
+        return false;
+    const std::optional<int> value = textutils::ReadInteger(text.mid(at + 1, 2));
+    return value.has_value() && *value >= 0;
+}
+
+bool extractLeading(const QString& value, const std::function<bool(const QString&)>& accepts,
+    QString& leading, QString& rest)
+{
+    const int last = static_cast<int>(std::min<qsizetype>(value.size(), kMaxLeadingValueEnd));
+    for (int position = last; position >= 2; --position) {
+        if (value.at(position - 1) != u' ')
+            continue;
+        const QString prefix = value.left(position - 1);
+        if (accepts(prefix)) {
+            leading = prefix;
+            rest = textutils::Trim(value.mid(position));
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TTextElement::TTextElement(const QString& value)
+{
+    SetValue(value);
+}
+
+TTextElement::TTextElement(const QString& value, int top, int left, int height, int width)
+    : Top(top)
+    , Left(left)
+    , Width(width)
+    , Height(height)
+{
+    SetValue(value);
+}
+
+void TTextElement::SetValue(const QString& text)
+{
+    m_value = text;
+    const bool twoDots = hasTwoDots(text);
+
+    if (TMatchHelper::Match(text, QStringLiteral("\"NIL\""), true, true)) {
+        m_type = tenumber;
+        return;
+    }
+
+    bool dateLike = TDateHelper::IsDate(text) && !text.contains(u'$');
+    if (dateLike && !twoDots && !text.contains(u'/') && !text.contains(u'-') && !text.contains(u' '))
+        dateLike = isCompactDateLength(text.size()) && !text.contains(u',') && !text.contains(u'.');
+
+    if (dateLike) {
+        m_type = tedate;
+        if (text.contains(u'/'))
+            TDateHelper::ConsiderDotAsSeparator(false);
+    } else if (IsAmountText(text)) {
+        m_type = tenumber;
+        if (text.contains(u'.') && TDateHelper::DotIsDateSeparator())
+            TDateHelper::ConsiderDotAsSeparator(false);
+    } else {
+        m_type = tetext;
+    }
+}
+
+int TTextElement::Right() const
+{
+    return geometry::saturate(std::int64_t {Left} + Width - 1);
+}
+
+int TTextElement::Bottom() const
+{
+    return geometry::saturate(std::int64_t {Top} + Height - 1);
+}
+
+int TTextElement::Middle() const
+{
+    return geometry::saturate(std::int64_t {Top} + Height / 2);
+}
+
+int TTextElement::HMiddle() const
+{
+    return geometry::saturate(std::int64_t {Left} + Width / 2);
+}
+
+bool TTextElement::isAmount() const
+{
+    return CheckIfAmount(m_value);
+}
+
+bool TTextElement::isWholeNumber() const
+{
+    if (m_type == tenumber && !m_value.contains(u'.') && !m_value.contains(u',') && m_value.size() < 6)
+        return true;
+    return CheckIfNumber(m_value);
+}
+
+bool TTextElement::StartsWithDate() const
+{
+    QString dateText;
+    QString memoText;
+    return ExtractDate(dateText, memoText);
+}
+
+bool TTextElement::ExtractDate(QString& dateText, QString& memoText) const
+{
+    return extractLeading(m_value, [](const QString& s) { return TDateHelper::IsDate(s); }, dateText, memoText);
+}
+
+bool TTextElement::ExtractAmount(QString& amountText, QString& memoText) const
+{
+    return extractLeading(m_value, [](const QString& s) { return IsAmountText(s); }, amountText, memoText);
+}
+
+bool TTextElement::FitsLineHorizontally(const TLine& line) const
+{
+    return Bottom() >= line.Top && line.Bottom >= Top;
+}
+
+bool TTextElement::FitsLineVertically(const TLine& header) const
+{
+    return Right() >= header.Left && header.Right >= Left;
+}
+
+bool TTextElement::FitsElementVertically(const TTextElement& element) const
+{
+    return Right() >= element.Left && element.Right() >= Left;
+}
+
+bool TTextElement::UnderLine(const TLine& line) const
+{
+    return Right() > line.Left && Left < line.Right && HMiddle() > line.Left;
+}
+
+double TTextElement::AmountValue() const
+{
+    return ::AmountValue(m_value);
+}
+
+TDateTime TTextElement::DateValue() const
+{
+    TDateTime date = 0;
+    if (!TDateHelper::ConvertDate(m_value, date, m_year))
+        return 0;
+    return date;
+}
+
+QString TTextElement::ElementTypeAsString() const
+{
+    switch (m_type) {
+    case tedate:
+        return QStringLiteral("date");
+    case tenumber:
+        return QStringLiteral("number");
+    default:
+        return QStringLiteral("text");
+    }
+}
+
+bool TTextElement::CheckIfAmount(const QString& text)
+{
+    if (!IsAmountText(text))
+        return false;
+    return digitsFollow(text, u'.') || digitsFollow(text, u',');
+}
+
+bool TTextElement::CheckIfDate(const QString& text)
+{
+    return TDateHelper::IsDate(text);
+}
+
+bool TTextElement::CheckIfNumber(const QString& text)
+{
+    QString stripped = text;
+    stripped.remove(u'^');
+    stripped.remove(u'*');
+    const std::optional<int> value = textutils::ReadInteger(textutils::Trim(stripped));
+    return value.has_value() && *value > 0;
+}
