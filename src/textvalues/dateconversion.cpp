@@ -1,0 +1,386 @@
+// Reading dates from statement text: ConvertDate brings the many printed
+// forms into three parts separated by "/" and tries the field orders.
+
+#include "textvalues/datehelper.h"
+
+#include "textvalues/matchhelper.h"
+#include "textvalues/textutils.h"
+
+#include <QDate>
+#include <array>
+
+using textutils::Pos;
+using textutils::ReplaceFirst;
+using textutils::StrToIntDef;
+using textutils::Trim;
+
+namespace {
+
+// A two-digit year is read as at most this many years after the current
+// year setting; later ones are too far ahead to be on a statement.
+constexpr qint64 kYearsAhead = 30;
+
+const std::array<const char16_t*, 7> kWeekdayNames = {
+    u"MONDAY", u"TUESDAY", u"WEDNESDAY", u"THURSDAY", u"FRIDAY", u"SATURDAY", u"SUNDAY"};
+const std::array<const char16_t*, 7> kWeekdayAbbreviations = {
+    u"MON", u"TUE", u"WED", u"THU", u"FRI", u"SAT", u"SUN"};
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isMonthAbbreviation(const QString& text)
+{
+    return TMatchHelper::Match(TDateHelper::MonthToEnglish(text), TDateHelper::MonthAbbreviations(), true, true);
+}
+
+// Drops a time of day such as ' 10:30' or 'T10:30:00' and everything after.
+void dropTimeOfDay(QString& s)
+{
+    const qsizetype colon = s.indexOf(u':');
+    if (colon < 0)
+        return;
+    qsizetype before = colon - 1;
+    while (before >= 0 && s[before] != u' ' && s[before] != u'T')
+        --before;
+    // 1-based: c = colon + 1, b = before + 1 (0 when there is none).
+    if (colon - before <= 3)
+        s.truncate(before < 0 ? 0 : before);
+}
+
+void dropUtcSuffix(QString& s)
+{
+    const qsizetype space = s.indexOf(u' ');
+    if (space < 0)
+        return;
+    const qsizetype paren = s.indexOf(u'(', space + 1);
+    if (paren >= 0 && s.indexOf(QStringLiteral("UTC"), paren + 1) >= 0)
+        s.truncate(space);
+}
+
+void dropWeekdays(QString& s)
+{
+    for (size_t i = 0; i < kWeekdayNames.size(); ++i) {
+        s = textutils::ReplaceFirstIgnoreCase(s, QString::fromUtf16(kWeekdayNames[i]), QString());
+        s = textutils::ReplaceFirstIgnoreCase(s, QString::fromUtf16(kWeekdayAbbreviations[i]), QString());
+    }
+}
+
+// Ordinal suffixes, the Spanish and Portuguese "de", dashes and apostrophes
+// as field separators, and marks that PDF producers leave around dates.
+void dropNoise(QString& s)
+{
+    s = Trim(s);
+    s.remove(u'#');
+    s = ReplaceFirst(s, QStringLiteral(" - "), QStringLiteral("/"));
+    s = ReplaceFirst(s, QStringLiteral("-"), QStringLiteral("/"));
+    s = ReplaceFirst(s, QStringLiteral("/ "), QStringLiteral("/"));
+    s = ReplaceFirst(s, QStringLiteral("ST"), QString());
+    s.replace(QStringLiteral("DE C"), QStringLiteral("DEC"));
+    for (const char16_t* piece : {u"DE ", u"ND", u"RD", u"THURSDAY", u"THUR", u"THU", u"TH"})
+        s = ReplaceFirst(s, QString::fromUtf16(piece), QString());
+    for (int round = 0; round < 2; ++round) {
+        s = ReplaceFirst(s, QStringLiteral("' "), QStringLiteral("/"));
+        s = ReplaceFirst(s, QStringLiteral("'"), QStringLiteral("/"));
+    }
+    s.remove(QChar(0x00C2));
+    s.remove(QChar(0x00A0));
+    s.remove(u'*');
+}
+
+bool hasNoSlashOrComma(const QString& s) { return !s.contains(u'/') && !s.contains(u','); }
+
+// 'Jan. 5' -> 'Jan/ 5'.
+void splitMonthDot(QString& s)
+{
+    const int p = Pos(QStringLiteral("."), s);
+    if (p <= 1 || !hasNoSlashOrComma(s) || !isMonthAbbreviation(s.left(p - 1)))
+        return;
+    if (StrToIntDef(Trim(s.mid(p + 1)), 0) < 32)
+        s.replace(u'.', u'/');
+}
+
+// '05 JAN' -> '05/JAN'.
+void splitDayBeforeMonth(QString& s)
+{
+    const int p = Pos(QStringLiteral(" "), s);
+    if (p <= 1 || !hasNoSlashOrComma(s))
+        return;
+    const QString rest = s.mid(p);
+    if (!isMonthAbbreviation(rest))
+        return;
+    if (Pos(QStringLiteral(" "), rest) > 1 || StrToIntDef(s.left(p - 1), 0) < 32)
+        s.replace(u' ', u'/');
+}
+
+// 'JAN 05 2020' -> 'JAN/05/2020'.
+void splitMonthDayYear(QString& s)
+{
+    const int p = Pos(QStringLiteral(" "), s);
+    if (p <= 1 || !isMonthAbbreviation(s.left(p - 1)))
+        return;
+    const QString rest = s.mid(p);
+    const qsizetype further = rest.indexOf(u' ');
+    if (further >= 0 && StrToIntDef(rest.mid(further + 1), 0) > 0)
+        s.replace(u' ', u'/');
+}
+
+// 'JAN05/JAN06' (a column printing the month twice) -> 'JAN05'.
+void dropRepeatedMonth(QString& s)
+{
+    const int slash = Pos(QStringLiteral("/"), s);
+    if (slash < 5 || slash > 7)
+        return;
+    const QString first = s.left(3);
+    if (s.mid(slash, 3) == first && isMonthAbbreviation(first))
+        s.truncate(slash - 1);
+}
+
+// Money signs before the first significant digit mean an amount; a text
+// without a digit 1 to 9 holds no day.
+bool looksLikeDate(const QString& s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u == u'$' || u == u'+' || u == 0x0080 || u == 0x00A3 || u == 0x00A4 || u == 0x00A5)
+            return false;
+        if (u >= u'1' && u <= u'9')
+            return true;
+    }
+    return false;
+}
+
+// '05JAN2020' -> '05/JAN/2020': a "/" between a digit and another
+// non-separator character.
+QString splitRuns(const QString& s)
+{
+    const auto kind = [](QChar c) {
+        if (isAsciiDigit(c))
+            return 0;
+        if (c == u' ' || c == u',' || c == u'-' || c == u'.' || c == u'/')
+            return 1;
+        return 2;
+    };
+    QString result;
+    result.reserve(s.size() + s.size() / 2);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (i > 0) {
+            const int a = kind(s[i - 1]);
+            const int b = kind(s[i]);
+            if (a != 1 && b != 1 && a != b)
+                result += u'/';
+        }
+        result += s[i];
+    }
+    return result;
+}
+
+struct TFieldPositions {
+    int day = -1;
+    int month = -1;
+    int year = -1;
+};
+
+TFieldPositions fieldPositions(const QString& format)
+{
+    TFieldPositions p;
+    const QStringList letters = format.split(u'/');
+    for (qsizetype i = 0; i < letters.size() && i < 3; ++i) {
+        const QChar c = letters[i].isEmpty() ? QChar() : letters[i].front().toLower();
+        if (c == u'd')
+            p.day = int(i);
+        else if (c == u'm')
+            p.month = int(i);
+        else if (c == u'y')
+            p.year = int(i);
+    }
+    return p;
+}
+
+// The year as printed, and whether it is plausible: four-digit years after
+// 1901, and two-digit years up to 29 years after the current year setting.
+bool acceptYear(int written, int& year)
+{
+    const qint64 limit = qint64(TDateHelper::CurrentYear()) + kYearsAhead;
+    const bool accepted = written > 1901 || (written < 70 && written + 2000 < limit)
+        || (written >= 70 && qint64(written) + 1900 < limit);
+    if (!accepted)
+        return false;
+    year = written < 100 ? written + (written >= 50 ? 1900 : 2000) : written;
+    return true;
+}
+
+// A day above 12 tells the order apart; a date proves it only when it was
+// written with separators (or a full year) and its year cannot be another
+// number in disguise.
+bool provesOrder(int day, int writtenYear, const QString& s, const QString& text)
+{
+    const int thisYear = QDate::currentDate().year();
+    const bool separated = text.contains(u'/') || text.contains(u'.') || text.contains(u'-')
+        || (writtenYear >= 2001 && qint64(writtenYear) <= qint64(thisYear) + 99);
+    return day >= 13 && day <= 31 && StrToIntDef(s, 0) == 0 && separated
+        && (writtenYear < 0 || writtenYear > 100 || writtenYear == thisYear % 100);
+}
+
+bool readParts(const QStringList& parts, const QString& s, const QString& text, const QString& dateFormat,
+    TDateTime& date)
+{
+    const QStringList formats = TDateHelper::GetDefaultDateFormats();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < formats.size(); ++i) {
+        if (formats[i].compare(dateFormat, Qt::CaseInsensitive) == 0) {
+            start = i;
+            break;
+        }
+    }
+    for (qsizetype k = 0; k < formats.size(); ++k) {
+        const QString& format = formats[(start + k) % formats.size()];
+        const TFieldPositions at = fieldPositions(format);
+        if (at.day < 0 || at.month < 0 || at.year < 0)
+            continue;
+
+        const QString d = Trim(parts[at.day]);
+        const int day = d.size() < 3 ? StrToIntDef(d, 0) : -1;
+        if (day < 1)
+            continue;
+
+        const QString y = Trim(parts[at.year]);
+        const int writtenYear = y.isEmpty() ? -1 : StrToIntDef(y, 0);
+        int year = 0;
+        if (writtenYear < 0 || !acceptYear(writtenYear, year))
+            continue;
+
+        const QString m = Trim(parts[at.month]);
+        int month = m.isEmpty() ? -1 : StrToIntDef(m, 0);
+        if (month == 0)
+            month = TDateHelper::LocateMonth(m);
+        if (month < 1)
+            continue;
+
+        // A day the calendar does not have (31 April, 29 February of a
+        // common year) is no date in this order: the text is misread or
+        // misprinted, and moving it to another day would hide that.
+        TDateTime value = 0;
+        if (!TryEncodeDate(year, month, day, value))
+            continue;
+        if (provesOrder(day, writtenYear, s, text))
+            TDateHelper::SetConfirmedDateFormat(format);
+        date = value;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QString& DateFormat, int YearToUse)
+{
+    date = 0;
+    if (textutils::UpperCase(text).contains(QStringLiteral("BALANCE")))
+        return false;
+    const int yearToUse = YearToUse == 0 ? StatementYear() : YearToUse;
+    const QString dateFormat = DateFormat.isEmpty() ? PreferredDateFormat() : DateFormat;
+
+    QString s = text;
+    dropTimeOfDay(s);
+    dropUtcSuffix(s);
+    dropWeekdays(s);
+    dropNoise(s);
+    splitMonthDot(s);
+    splitDayBeforeMonth(s);
+    splitMonthDayYear(s);
+    s.remove(u' ');
+    dropRepeatedMonth(s);
+    if (!looksLikeDate(s) || s.startsWith(QStringLiteral("BALANCE")))
+        return false;
+    s = splitRuns(MonthToEnglish(s));
+    if (s.contains(u'.') && !DotIsDateSeparator())
+        return false;
+    s.replace(QStringLiteral(", "), QStringLiteral("/"));
+    s.replace(u',', u'/');
+    for (const QString& separator : GetDateSeparators()) {
+        if (separator != QStringLiteral("/"))
+            s.replace(separator, QStringLiteral("/"));
+    }
+    // yyyymmdd
+    if (!s.contains(u'/') && s.size() == 8 && StrToIntDef(s.left(4), -1) > 1900)
+        s = s.left(4) + u'/' + s.mid(4, 2) + u'/' + s.mid(6);
+
+    QStringList parts = s.split(u'/');
+    if (parts.size() == 2) {
+        if (yearToUse <= 0)
+            return false;
+        parts << QString::number(yearToUse);
+    }
+    if (parts.size() != 3) {
+        // Run-together digits: yymmdd-like six, or eight with a four-digit
+        // year first or last.
+        if (s.size() == 6)
+            parts = QStringList {s.mid(0, 2), s.mid(2, 2), s.mid(4, 2)};
+        else if (s.size() == 8 && dateFormat.startsWith(u'Y'))
+            parts = QStringList {s.mid(0, 4), s.mid(4, 2), s.mid(6, 2)};
+        else if (s.size() == 8)
+            parts = QStringList {s.mid(0, 2), s.mid(2, 2), s.mid(4, 4)};
+        else
+            return false;
+    }
+
+    TDateTime value = 0;
+    if (!readParts(parts, s, text, dateFormat, value))
+        return false;
+    date = value > 0 ? DateOf(value) + kOneOClockPm : value;
+    return true;
+}
+
+bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, int YearToUse)
+{
+    return ConvertDate(text, date, GetCurrentDateFormat(), YearToUse);
+}
+
+bool TDateHelper::IsDate(const QString& text, bool ignorealphas)
+{
+    Q_UNUSED(ignorealphas);
+    TDateTime date = 0;
+    return ConvertDate(text, date, 0);
+}
+
+bool TDateHelper::FindDate(const QString& text, TDateTime& date)
+{
+    static const QString kMonthStarts = MonthAbbreviations() + QStringLiteral(",\"DIC\"");
+    // Words are skipped by moving an index, not by copying the rest of the
+    // text, so a long text with many words stays linear.
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype space = text.indexOf(u' ', start);
+        if (space < 0)
+            break;
+        const QString word = text.mid(start, space - start);
+        if ((!word.isEmpty() && isAsciiDigit(word.front())) || TMatchHelper::Match(word, kMonthStarts, false, true))
+            break;
+        start = space + 1;
+    }
+    return ConvertDate(text.mid(start), date, GetCurrentDateFormat(), -1);
+}
+
+bool TDateHelper::FindDateRange(const QString& text, TDateTime& firstDate, TDateTime& secondDate)
+{
+    const QString s = textutils::UpperCase(text);
+    firstDate = 0;
+    secondDate = 0;
+    for (const char16_t* m : {u"TO", u"THROUGH", u"THRU", u"-"}) {
+        const QString marker = QString::fromUtf16(m);
+        const int p = Pos(marker, s);
+        if (p <= 1)
+            continue;
+        // A word marker is followed by its blank; the dash may touch the date.
+        const qsizetype skip = marker == QStringLiteral("-") ? 1 : marker.size() + 1;
+        TDateTime first = 0;
+        TDateTime second = 0;
+        FindDate(s.left(p - 1), first);
+        FindDate(s.mid(p - 1 + skip), second);
+        if (first > 0 || second > 0) {
+            firstDate = first == 0 ? second : first;
+            secondDate = second == 0 ? first : second;
+            return true;
+        }
+    }
+    return false;
+}
