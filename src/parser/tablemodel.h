@@ -15,6 +15,7 @@
 
 #include "textvalues/datetime.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -115,5 +116,14 @@ public:
     bool FirstInLine(const TPage& page, const TTextElement* first, int ifirst) const;
 
 private:
+    void adjustLine(TLine& line);
+    void refreshLineIndex() const;
+
     TElementArena& m_arena;
+    // Runs of the collected lines, so that InLines stays cheap on tables of
+    // many pages; brought up to date lazily (see refreshLineIndex).
+    mutable QSet<const TTextElement*> m_lineRuns;
+    mutable std::size_t m_indexedLines = 0;
+    mutable const TLine* m_lastIndexedLine = nullptr;
+    mutable bool m_lineIndexStale = false;
 };

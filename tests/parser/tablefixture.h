@@ -1,0 +1,95 @@
+#pragma once
+// Pages, lines and tables made in the test, with the process-wide parsing
+// state put back to a known start before every test.
+
+#include "parser/elementarena.h"
+#include "parser/parserstate.h"
+#include "parser/tablemodel.h"
+#include "pdftext/elementcomparers.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textline.h"
+#include "pdftext/textpage.h"
+#include "textvalues/datehelper.h"
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// A run as the test describes it; runs are 10 points high unless told.
+struct TRunSpec {
+    const char* value;
+    int left;
+    int top;
+    int width = 30;
+    int height = 10;
+};
+
+class TableFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TDateHelper::ResetToStartState();
+        TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
+        TDateHelper::SetCurrentYear(2024);
+        TDateHelper::SetStatementYear(2020);
+        ResetParserState();
+        SetElementBankCode(0);
+        table = std::make_unique<TCompleteTable>(arena);
+    }
+    void TearDown() override
+    {
+        ResetParserState();
+        SetElementBankCode(0);
+        TDateHelper::ResetToStartState();
+    }
+
+    static TTextElement* addRun(TPage& page, const TRunSpec& run)
+    {
+        return page.Add(std::make_unique<TTextElement>(QString::fromUtf8(run.value), run.top,
+            run.left, run.height, run.width));
+    }
+    static void addRuns(TPage& page, std::initializer_list<TRunSpec> runs)
+    {
+        for (const TRunSpec& run : runs)
+            addRun(page, run);
+    }
+    // A run owned by the test's arena (a title or a row cell).
+    TTextElement* makeRun(const TRunSpec& run)
+    {
+        return arena.Create(QString::fromUtf8(run.value), run.top, run.left, run.height, run.width);
+    }
+    void setHeader(std::initializer_list<TRunSpec> titles)
+    {
+        table->Header->Clear();
+        for (const TRunSpec& title : titles)
+            table->Header->AddText(makeRun(title));
+    }
+    std::unique_ptr<TLine> makeLine(std::initializer_list<TRunSpec> runs)
+    {
+        auto line = std::make_unique<TLine>();
+        for (const TRunSpec& run : runs)
+            line->AddText(makeRun(run));
+        return line;
+    }
+
+    static QStringList values(const std::vector<TTextElement*>& elements)
+    {
+        QStringList list;
+        for (const TTextElement* element : elements)
+            list << element->Value();
+        return list;
+    }
+    static QStringList values(const TPage& page)
+    {
+        QStringList list;
+        for (int i = 0; i < page.Count(); ++i)
+            list << page.At(i)->Value();
+        return list;
+    }
+
+    TElementArena arena;
+    std::unique_ptr<TCompleteTable> table;
+};
