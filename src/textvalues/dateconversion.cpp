@@ -195,11 +195,16 @@ TFieldPositions fieldPositions(const QString& format)
     return p;
 }
 
-// The year as printed, and whether it is plausible: four-digit years after
-// 1901, and two-digit years up to 29 years after the current year setting.
+// The year as printed, and whether it is plausible: years after 1901, and
+// two-digit years up to 29 years after the current year setting.
 bool acceptYear(int written, int& year)
 {
     const qint64 limit = qint64(TDateHelper::CurrentYear()) + kYearsAhead;
+    // Three-digit years and years before 1902 are never printed on a
+    // statement: such a field is a reference or a misprint, and reading it
+    // as a year of antiquity would put a nonsense date into the list.
+    if (written >= 100 && written <= 1901)
+        return false;
     const bool accepted = written > 1901 || (written < 70 && written + 2000 < limit)
         || (written >= 70 && qint64(written) + 1900 < limit);
     if (!accepted)
@@ -295,6 +300,9 @@ bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QStrin
     if (s.contains(u'.') && !DotIsDateSeparator())
         return false;
     s.replace(QStringLiteral(", "), QStringLiteral("/"));
+    // 'Jan 15, 2021' has become 'Jan/15,/2021' above: the comma and the
+    // slash are one separator, not two around an empty field.
+    s.replace(QStringLiteral(",/"), QStringLiteral("/"));
     s.replace(u',', u'/');
     for (const QString& separator : GetDateSeparators()) {
         if (separator != QStringLiteral("/"))
