@@ -1,0 +1,258 @@
+#include "parser/parsercommons.h"
+
+#include "textvalues/datehelper.h"
+#include "textvalues/textutils.h"
+
+#include <QStringList>
+
+namespace {
+
+// Phrases that banks put in front of the memo; nothing after them is lost.
+const QStringList& memoPhrases()
+{
+    static const QStringList phrases {
+        QStringLiteral("On-line Banking bill payment to"),
+        QStringLiteral("Direct Debit to"),
+        QStringLiteral("Credit Payment to"),
+        QStringLiteral("Debit Card Purchase at"),
+        QStringLiteral("Debit Card Purchase,"),
+        QStringLiteral("Online Bill Payment,"),
+        QStringLiteral("^"),
+    };
+    return phrases;
+}
+
+// Boilerplate that is followed by card numbers, dates or times; the order
+// matters: longer markers come before the shorter ones they contain.
+const QStringList& payeeMarkers()
+{
+    static const QStringList markers {
+        QStringLiteral("REF NO"), QStringLiteral("VISA DDA PUR AUT"), QStringLiteral("VISA DDA REF AUT"),
+        QStringLiteral("VISA DDA PUR"), QStringLiteral("VISA DDA REF"), QStringLiteral("CASH WITHDRAWAL"),
+        QStringLiteral("DDA WITHDRAW AUT"), QStringLiteral("DDA PURCHASE AUT"),
+        QStringLiteral("DEBIT CARD PURCHASE, AUT"), QStringLiteral("DEBIT CARD PAYMENT, AUT"),
+        QStringLiteral("DEBIT CARD PURCHASE"), QStringLiteral("PENDING DEBIT PIN PURCHASE"),
+        QStringLiteral("PENDING MOBILE WALLET AUTHORIZATION"), QStringLiteral("PENDING MOBILE WALLET PURCHASE"),
+        QStringLiteral("MOBILE PURCHASE SIGN BASED"), QStringLiteral("MOBILE PURCHASE"),
+        QStringLiteral("DEBIT POS, AUT"), QStringLiteral("POS PURCHASE"), QStringLiteral("CHECK CRD PURCHASE"),
+        QStringLiteral("PAYPAL TRANSFER"), QStringLiteral("ONLINE TRANSFER FROM"), QStringLiteral("ONLINE TRANSFER TO"),
+        QStringLiteral("RECURRING TRANSFER FROM"), QStringLiteral("RECURRING TRANSFER TO"), QStringLiteral("XXXXXX"),
+        QStringLiteral("DBT CRD"), QStringLiteral("CARD NO"), QStringLiteral("DEPOSIT"), QStringLiteral("MACH ID"),
+        QStringLiteral("AUT"), QStringLiteral("AT "), QStringLiteral("JAN"), QStringLiteral("FEB"),
+        QStringLiteral("MAR"), QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
+        QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"), QStringLiteral("OCT"),
+        QStringLiteral("NOV"), QStringLiteral("DEC"), QStringLiteral("EUR"), QStringLiteral("MYR"),
+        QStringLiteral("GBP"), QStringLiteral("KRW"), QStringLiteral("USD"), QStringLiteral("AUD"),
+        QStringLiteral("?MCC="),
+    };
+    return markers;
+}
+
+// Phrases that name the kind of transaction, never the payee.
+const QStringList& payeePhrases()
+{
+    static const QStringList phrases {
+        QStringLiteral("VISA DDA REF AUT"), QStringLiteral("VISA DDA PUR AUT"), QStringLiteral("VISA DDA PUR"),
+        QStringLiteral("DDA PURCHASE AUT"), QStringLiteral("DDA WITHDRAW AUT"), QStringLiteral("DDA WITHDRAW"),
+        QStringLiteral("DDA PURCHASE"), QStringLiteral("CCD DEBIT"),
+        QStringLiteral("WITHDRAWAL DEBIT CARD VISA CHECK"), QStringLiteral("RECURRING WITHDRAWAL"),
+        QStringLiteral("CCD DEPOSIT"), QStringLiteral("CCD DEBIT"), QStringLiteral("ACH DEBIT"),
+        QStringLiteral("ACH CREDIT"), QStringLiteral("POS DEBIT"), QStringLiteral("ACH ELECTRONIC DEBIT"),
+        QStringLiteral("ACH ELECTRONIC CREDIT"), QStringLiteral("Bill Payment"),
+        QStringLiteral("Incoming wire Transfer"), QStringLiteral("Incoming Wire Transactions"),
+        QStringLiteral("Wire From"), QStringLiteral("ELECTRONIC PMT-WEB"), QStringLiteral("eTransfer Debit"),
+        QStringLiteral("Store Purchase"), QStringLiteral("DEBIT CARD PURCHASE"), QStringLiteral("DEBIT PIN PURCHASE"),
+        QStringLiteral("ACH PMT"), QStringLiteral("Pending DEBIT PURCHASE"), QStringLiteral("DIRECT DEBIT"),
+        QStringLiteral("PENDING AUTHORIZATION"), QStringLiteral("PENDING DEBIT PIN PURCHASE"),
+        QStringLiteral("PENDING PIN PURCHASE"), QStringLiteral("PENDING MOBILE WALLET AUTHORIZATION"),
+        QStringLiteral("ACB CREDIT"), QStringLiteral("IBANK PAYMENT TO ABSA BANK"),
+        QStringLiteral("CREDIT TRANSFER"), QStringLiteral("PAYMENT RECEIVED"),
+        // Single words only count as a whole word followed by more text.
+        QStringLiteral("CHECKCARD "), QStringLiteral("CKCD "), QStringLiteral("XXXX "), QStringLiteral("DEBIT "),
+        QStringLiteral("CARD "), QStringLiteral("PURCHASE "), QStringLiteral("OUTWARD "), QStringLiteral("INWARD "),
+        QStringLiteral("PAYMENT "), QStringLiteral("RECEIVED "), QStringLiteral("CHQ "),
+    };
+    return phrases;
+}
+
+const QStringList& checkWords()
+{
+    static const QStringList words {
+        QStringLiteral("CHECK"), QStringLiteral("CHEQUE"), QStringLiteral("CHQ"), QStringLiteral("CHK"),
+    };
+    return words;
+}
+
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+}
+
+QString removeEvery(QString text, const QStringList& phrases)
+{
+    for (const QString& phrase : phrases)
+        text.remove(phrase, Qt::CaseInsensitive);
+    return text;
+}
+
+// A character that belongs to the run of numbers, times and card digits
+// printed after a boilerplate marker. pos is a 0-based index into r.
+bool continuesNumberRun(const QString& r, qsizetype pos, qsizetype start)
+{
+    const QChar c = r[pos];
+    if (isAsciiDigit(c) || QStringView(u" #,./:").contains(c))
+        return true;
+    if (pos == start)
+        return false;
+    const QChar before = r[pos - 1];
+    const bool hasAfter = pos + 1 < r.size();
+    // The A or P of a time such as 10:30P.
+    if (QStringView(u"APap").contains(c) && before != u' ' && hasAfter && r[pos + 1] == u' ')
+        return true;
+    // A letter-prefixed number such as X1234.
+    return isAsciiLetter(c) && before == u' ' && hasAfter && isAsciiDigit(r[pos + 1]);
+}
+
+// Replaces the first occurrence of marker, the numbers after it and a
+// following "AT " by one space. Nothing changes when no number follows.
+QString removeMarkerWithNumbers(const QString& r, const QString& marker)
+{
+    const qsizetype idx = textutils::UpperCaseAscii(r).indexOf(marker);
+    if (idx < 0)
+        return r;
+    const qsizetype start = idx + marker.size();
+    qsizetype pos = start;
+    while (pos < r.size() && continuesNumberRun(r, pos, start))
+        ++pos;
+    if (pos == start)
+        return r;
+    if (QStringView(r).mid(pos, 3) == u"AT ")
+        pos += 3;
+    return r.left(idx) + u' ' + r.mid(pos);
+}
+
+// Drops the digits and slashes that begin a word when the word goes on with
+// other characters; a number standing alone goes when anything follows it.
+// Built as one pass (not by deleting in place) so huge texts stay linear.
+QString removeNumbersAtWordStarts(const QString& r)
+{
+    QString out;
+    out.reserve(r.size());
+    QString pending;
+    bool inRun = false;
+    for (const QChar c : r) {
+        if (c == u'/' || isAsciiDigit(c)) {
+            if (inRun)
+                pending += c;
+            else if (out.isEmpty() || out.back() == u' ') {
+                inRun = true;
+                pending = c;
+            } else
+                out += c;
+            continue;
+        }
+        if (inRun) {
+            pending.clear();
+            inRun = false;
+        }
+        out += c;
+    }
+    return out + pending;
+}
+
+QString collapseDoubleSpaces(QString s)
+{
+    while (s.contains(QStringLiteral("  ")))
+        s.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return s;
+}
+
+}  // namespace
+
+QString CleanMemo(const QString& text)
+{
+    QString r = removeEvery(text, memoPhrases());
+    r.replace(u'#', u' ');
+    r = textutils::Trim(r);
+
+    // A date printed before the description (at least nine characters, so
+    // that a short '1/5' followed by a word is kept).
+    const qsizetype firstSpace = r.indexOf(u' ');
+    if (firstSpace > 8 && TDateHelper::IsDate(r.left(firstSpace), false))
+        r = r.mid(firstSpace + 1);
+
+    // A full date printed after it.
+    if (text.size() >= 12 && r.size() >= 11 && r[r.size() - 11] == u' '
+        && TDateHelper::IsDate(r.right(10), false))
+        r = r.left(r.size() - 11);
+
+    return textutils::Trim(r);
+}
+
+QString ExtractPayee(const QString& text)
+{
+    const QString base = CleanMemo(text);
+    QString r = base;
+
+    for (const QString& marker : payeeMarkers())
+        r = removeMarkerWithNumbers(r, marker);
+    r = removeEvery(r, payeePhrases());
+
+    if (r.startsWith(QStringLiteral("AT ")))
+        r.remove(0, 3);
+    if (r.startsWith(u','))
+        r.remove(0, 1);
+
+    r = removeNumbersAtWordStarts(r);
+
+    r = textutils::Trim(r);
+    qsizetype dashes = 0;
+    while (dashes < r.size() && r[dashes] == u'-')
+        ++dashes;
+    r.remove(0, dashes);
+    r = textutils::Trim(collapseDoubleSpaces(r));
+
+    return r.isEmpty() ? base : r;
+}
+
+QString CleanCheckNumber(const QString& text)
+{
+    QString r = text;
+    r.remove(u'*');
+    r.remove(u'^');
+    r.remove(u'|');
+    return textutils::Trim(r);
+}
+
+QString ExtractCheckNumber(const QString& text)
+{
+    QString s = textutils::UpperCaseAscii(text);
+    // A deposit for a check is no check.
+    if (s.contains(QStringLiteral(" FOR CHE")))
+        return QString();
+
+    static const QStringList numberMarks {
+        QStringLiteral("NUMBER"), QStringLiteral("NBR"), QStringLiteral("NUM"), QStringLiteral("NO"),
+        QStringLiteral("."), QStringLiteral(","), QStringLiteral("#"), QStringLiteral(":"),
+        QStringLiteral("-"), QStringLiteral("/"),
+    };
+    for (const QString& mark : numberMarks)
+        s.replace(mark, QStringLiteral(" "));
+
+    QString result;
+    for (const QString& word : checkWords()) {
+        const qsizetype at = s.indexOf(word);
+        if (at < 0)
+            continue;
+        s = textutils::Trim(s.mid(at + word.size()));
+        const qsizetype space = s.indexOf(u' ');
+        result = space < 0 ? s : s.left(space);
+        if (textutils::StrToIntDef(result, 0) != 0)
+            break;
+        result.clear();
+    }
+    return CleanCheckNumber(result);
+}
