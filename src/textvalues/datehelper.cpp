@@ -141,11 +141,28 @@ QString TDateHelper::EnglishMonthAbbreviation(int month) { return EnglishMonthNa
 
 QString TDateHelper::MonthToEnglish(const QString& text)
 {
+    struct TPrepared {
+        QString from;
+        QString to;
+        QString unlessContains;
+    };
+    // Every date conversion runs this several times: the texts are built once.
+    static const QList<TPrepared> replacements = [] {
+        QList<TPrepared> list;
+        for (const TMonthReplacement& r : kMonthReplacements) {
+            list.append({QString::fromUtf16(r.from), QString::fromUtf16(r.to),
+                r.unlessContains ? QString::fromUtf16(r.unlessContains) : QString()});
+        }
+        return list;
+    }();
     QString s = text;
-    for (const TMonthReplacement& r : kMonthReplacements) {
-        if (r.unlessContains && textutils::UpperCase(s).contains(QString::fromUtf16(r.unlessContains)))
+    for (const TPrepared& r : replacements) {
+        const qsizetype at = s.indexOf(r.from, 0, Qt::CaseInsensitive);
+        if (at < 0)
             continue;
-        s = textutils::ReplaceFirstIgnoreCase(s, QString::fromUtf16(r.from), QString::fromUtf16(r.to));
+        if (!r.unlessContains.isEmpty() && textutils::UpperCase(s).contains(r.unlessContains))
+            continue;
+        s.replace(at, r.from.size(), r.to);
     }
     return s;
 }
