@@ -31,7 +31,9 @@ public:
     // year of a date printed without one: 0 means StatementYear(), a
     // negative value means such a text is no date. date is 0 when the
     // result is false. A day that does not exist (31 April, 29 February
-    // 2023) is no date.
+    // 2023) is no date, nor is a three-digit year or one before 1902.
+    // Two-digit years run up to 29 years after CurrentYear(). A date whose
+    // day cannot be read two ways confirms its order (ConfirmedDateFormat).
     static bool ConvertDate(const QString& text, TDateTime& date, const QString& DateFormat, int YearToUse);
     // The same with the current date format.
     static bool ConvertDate(const QString& text, TDateTime& date, int YearToUse = 0);

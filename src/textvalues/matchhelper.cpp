@@ -62,7 +62,8 @@ QStringList splitCommaText(const QString& text)
 
 const QStringList& cachedPhrases(const QString& matchesAsString)
 {
-    static QHash<QString, QStringList> cache;
+    // Per thread, so that a caller off the main thread cannot corrupt it.
+    thread_local QHash<QString, QStringList> cache;
     auto it = cache.constFind(matchesAsString);
     if (it != cache.constEnd())
         return it.value();

@@ -9,8 +9,8 @@
 // therefore never match a normalised text, which has lost those characters.
 //
 // Phrases are tried in list order. Parsed lists are cached by their text
-// (main thread only, like all parsing state); results are the same as
-// parsing the list on every call.
+// (one cache per thread); results are the same as parsing the list on every
+// call. Both operations take any text, including huge or malformed lists.
 
 #include <QString>
 #include <QStringList>

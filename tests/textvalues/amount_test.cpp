@@ -135,3 +135,33 @@ TEST(AmountTest, HugeDigitRunsAreRejectedNotInfinite)
 }
 
 }  // namespace
+
+namespace {
+
+struct LocaleAmountCase {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char16_t* text;
+    double value;
+};
+
+class LocaleAmountTest : public ::testing::TestWithParam<LocaleAmountCase> {};
+
+TEST_P(LocaleAmountTest, ReadsWithLocaleDecimalSeparator)
+{
+    const auto& c = GetParam();
+    const ScopedFormatSettings settings {QLocale(c.language, c.territory)};
+    double value = 0;
+    ASSERT_TRUE(ParseAmount(QString::fromUtf16(c.text), value, true));
+    EXPECT_DOUBLE_EQ(value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LocaleAmountTest, ::testing::Values(
+    LocaleAmountCase{QLocale::German, QLocale::Germany, u"1.234,56", 1234.56},
+    LocaleAmountCase{QLocale::German, QLocale::Germany, u"1,5", 1.5},
+    LocaleAmountCase{QLocale::German, QLocale::Germany, u"1,234", 1.234},
+    LocaleAmountCase{QLocale::French, QLocale::France, u"1 234,56", 1234.56},
+    LocaleAmountCase{QLocale::English, QLocale::UnitedStates, u"1,234", 1234},
+    LocaleAmountCase{QLocale::English, QLocale::UnitedStates, u"1.5", 1.5}));
+
+}  // namespace

@@ -376,3 +376,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindDateRangeTest, ::testing::Values(
     RangeCase{u"TO", std::nullopt}));
 
 }  // namespace
+
+namespace {
+
+// Dates never read the decimal separator: a comma-decimal system reads them
+// the same way.
+class DecimalSeparatorDateTest : public ::testing::TestWithParam<QChar> {};
+
+TEST_P(DecimalSeparatorDateTest, SameDatesWithEitherDecimalSeparator)
+{
+    const DateStateScope scope {QLocale(QLocale::English, QLocale::UnitedStates)};
+    TFormatSettings settings = FormatSettings();
+    settings.DecimalSeparator = GetParam();
+    settings.ThousandSeparator = GetParam() == u',' ? QChar(u'.') : QChar(u',');
+    const ScopedFormatSettings decimal {settings};
+    const ConvertCase cases[] = {
+        {u"05.01.2020", TYmd{2020, 5, 1}},
+        {u"5,1,2020", TYmd{2020, 5, 1}},
+        {u"January 5, 2020", TYmd{2020, 1, 5}},
+        {u"12,50", std::nullopt},
+        {u"1.234,56", std::nullopt},
+    };
+    for (const ConvertCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        expectConversion(c);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, DecimalSeparatorDateTest, ::testing::Values(QChar(u'.'), QChar(u',')));
+
+}  // namespace
