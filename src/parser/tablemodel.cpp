@@ -286,7 +286,13 @@ void TCompleteTable::ArtificialHeader(const TLine& line)
         const QString value = e->Value();
         if (value == QLatin1String("^") || value == QLatin1String("*"))
             continue;
-        if (!header.Texts.empty() && e->Left <= header.Right && e->Right() >= header.Left)
+        // A run under a title made so far (a second line of a cell, or an
+        // amount under the debit or credit title) gets no title of its own.
+        // Each title is tested alone: the debit and credit titles come
+        // first, and the span from them to a date title would hide every
+        // run in between.
+        if (std::any_of(header.Texts.cbegin(), header.Texts.cend(),
+                [e](const TTextElement* title) { return overlaps(e, title); }))
             continue;
 
         int width = e->Width;
