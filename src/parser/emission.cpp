@@ -1,0 +1,324 @@
+#include "parser/emission.h"
+
+#include "model/parsedaccount.h"
+#include "model/parsedtransaction.h"
+#include "parser/columnroles.h"
+#include "parser/keywordlists.h"
+#include "parser/keywordmatch.h"
+#include "parser/parsercommons.h"
+#include "parser/parserstate.h"
+#include "parser/sectionwords.h"
+#include "parser/tablemodel.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textline.h"
+#include "textvalues/amount.h"
+#include "textvalues/datehelper.h"
+#include "textvalues/textutils.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Columns of a second (third) table beside the first start at the fourth
+// (seventh) header column or later.
+constexpr int kSecondTableFirstColumn = 3;
+constexpr int kThirdTableFirstColumn = 6;
+
+constexpr int kTypeDebit = 1;
+constexpr int kTypeCredit = 2;
+
+std::unique_ptr<TParsedTransaction> newTransaction()
+{
+    return std::make_unique<TParsedTransaction>(TParsedAccount::GetAccountLabel(QString(), QString(), QString()),
+        QString());
+}
+
+void appendMemo(TParsedTransaction& x, const QString& text)
+{
+    QString memo = x.Memo();
+    if (!memo.isEmpty())
+        memo += u' ';
+    x.SetMemo(memo + text);
+}
+
+void moveTypeIntoMemo(TParsedTransaction& x)
+{
+    if (x.TransType().isEmpty())
+        return;
+    x.SetMemo(textutils::Trim(x.Memo() + u' ' + x.TransType()));
+    x.SetTransType(QString());
+}
+
+void checkMemo(TParsedTransaction& x)
+{
+    if (x.Memo().isEmpty() && !x.CheckNum().isEmpty())
+        x.SetMemo(QStringLiteral("Check #") + x.CheckNum());
+}
+
+// The date with another year; a day the year lacks (29 February) keeps the
+// date as it was.
+TDateTime withYear(TDateTime date, int year)
+{
+    int y = 0;
+    int m = 0;
+    int d = 0;
+    TDateTime moved = 0;
+    if (!DecodeDate(date, y, m, d) || !TryEncodeDate(year, m, d, moved))
+        return date;
+    return moved + TimeOf(date);
+}
+
+class TTableEmitter {
+public:
+    TTableEmitter(TCompleteTable& table, TEmissionState& state, TTransactionList& transactions)
+        : m_table(table), m_state(state), m_transactions(transactions)
+    {
+    }
+
+    void run();
+
+private:
+    void surveySigns();
+    void emitLine(const TLine& line);
+    void fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried);
+    double signedAmount(const TTextElement& r) const;
+    void fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, const TTextElement& r, int date,
+        int amount, int check, int description, int type);
+    bool isDropped(const TParsedTransaction& x, bool carried) const;
+    void applyPeriodYear(TParsedTransaction& x) const;
+    void keepSide(std::unique_ptr<TParsedTransaction> x);
+
+    TCompleteTable& m_table;
+    TEmissionState& m_state;
+    TTransactionList& m_transactions;
+    TColumnRoles m_roles;
+    TParsedTransaction* m_previous = nullptr;
+};
+
+void TTableEmitter::surveySigns()
+{
+    if (m_roles.amount == kNoColumn)
+        return;
+    for (const std::unique_ptr<TLine>& line : m_table.Lines) {
+        if (static_cast<std::size_t>(m_roles.amount) >= line->Texts.size())
+            continue;
+        const TTextElement& r = *line->Texts[static_cast<std::size_t>(m_roles.amount)];
+        if (!r.isAmount())
+            continue;
+        const double value = AmountValue(r.Value());
+        if (value > 0)
+            m_table.HasPositives = true;
+        else if (value < 0)
+            m_table.HasNegatives = true;
+    }
+    // Signed amounts speak for themselves.
+    if (m_table.HasPositives && m_table.HasNegatives) {
+        m_table.credits = false;
+        m_table.debits = false;
+    }
+}
+
+void TTableEmitter::run()
+{
+    if (CurrentBankCode == 20 && StatementKind == kStatementKindBank)
+        m_table.reversed = true;
+    if (CurrentBankCode == 26 && StatementKind == kStatementKindCard)
+        m_table.credits = false;
+
+    m_roles = FindColumnRoles(m_table);
+    surveySigns();
+    if (StatementKind == kStatementKindCard)
+        m_table.reversed = true;
+    if (m_roles.check != kNoColumn) {
+        if (!m_table.credits) {
+            m_table.debits = true;
+            m_table.checks = true;
+        } else {
+            m_roles.check = kNoColumn;
+        }
+    }
+
+    m_previous = nullptr;
+    for (const std::unique_ptr<TLine>& line : m_table.Lines)
+        emitLine(*line);
+}
+
+double TTableEmitter::signedAmount(const TTextElement& r) const
+{
+    double v = AmountValue(r.Value());
+    if (StatementKind == kStatementKindCard && (m_table.debits || m_table.credits))
+        v = m_table.debits ? -std::fabs(v) : std::fabs(v);
+    else if (m_table.reversed)
+        v = -v;
+    else if (m_table.debits)
+        // A credit printed among the withdrawals, as '25.00 CR', is money
+        // in; its text reads as a negative amount, so the sign is set here.
+        v = textutils::UpperCaseAscii(r.Value()).contains(u" CR") ? std::fabs(v) : -std::fabs(v);
+    else if (m_table.credits && v < 0)
+        v = std::fabs(v);
+    return v;
+}
+
+void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried)
+{
+    if (k == m_roles.date || k == m_roles.postingDate) {
+        const TDateTime d = r.DateValue();
+        if (d > 0) {
+            x.SetDate(d);
+            m_state.carriedDate = d;
+            carried = false;
+        } else if (x.Date() == 0) {
+            x.SetDate(m_state.carriedDate);
+            carried = true;
+        }
+    } else if (k == m_roles.debit && r.isAmount()) {
+        x.SetAmountOut(std::fabs(AmountValue(r.Value())));
+    } else if (k == m_roles.credit && r.isAmount()) {
+        x.SetAmountIn(std::fabs(AmountValue(r.Value())));
+    } else if (k == m_roles.amount && r.isAmount()) {
+        x.SetAmount(signedAmount(r));
+    } else if (k == m_roles.check) {
+        // A check number may carry a description after a "^" or "*" mark.
+        int p = textutils::Pos(QStringLiteral("^"), r.Value());
+        const int q = textutils::Pos(QStringLiteral("*"), r.Value());
+        if (p > 0 && q > p)
+            p = q;
+        if (p < 1) {
+            x.SetCheckNum(CleanCheckNumber(r.Value()));
+        } else {
+            const QString rest = textutils::Trim(r.Value().mid(p));
+            appendMemo(x, rest);
+            x.SetCheckNum(CleanCheckNumber(r.Value().left(p - 1)));
+        }
+    } else if (k == m_roles.description) {
+        appendMemo(x, CleanMemo(r.Value()));
+        x.SetPayee(x.Payee() + ExtractPayee(r.Value()));
+        if (x.CheckNum().isEmpty())
+            x.SetCheckNum(ExtractCheckNumber(x.Memo()));
+    } else if (k == m_roles.reference) {
+        x.SetReference2(r.Value());
+        if (x.CheckNum().isEmpty())
+            x.SetCheckNum(ExtractCheckNumber(x.Memo()));
+    } else if (k == m_roles.type) {
+        if (!r.Value().isEmpty()) {
+            if (matchesExactly(r.Value(), DebitTypeWords()))
+                x.SetTransactionType(kTypeDebit);
+            else if (matchesExactly(r.Value(), CreditTypeWords()))
+                x.SetTransactionType(kTypeCredit);
+        }
+        x.SetTransType(r.Value());
+    } else if (k == m_roles.balance) {
+        const double v = AmountValue(r.Value());
+        x.SetBalance(m_table.reversed ? -v : v);
+    }
+}
+
+void TTableEmitter::fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, const TTextElement& r, int date,
+    int amount, int check, int description, int type)
+{
+    if (k != date && k != amount && k != check && k != description && k != type)
+        return;
+    if (x == nullptr)
+        x = newTransaction();
+    if (k == date) {
+        TDateTime d = 0;
+        if (TDateHelper::ConvertDate(r.Value(), d, 0))
+            x->SetDate(d);
+    } else if (k == amount) {
+        const double v = AmountValue(r.Value());
+        x->SetAmount(m_table.debits ? -std::fabs(v) : v);
+    } else if (k == check) {
+        x->SetCheckNum(CleanCheckNumber(r.Value()));
+    } else if (k == description) {
+        x->SetMemo(r.Value());
+        if (x->CheckNum().isEmpty())
+            x->SetCheckNum(ExtractCheckNumber(x->Memo()));
+    } else if (k == type) {
+        x->SetTransType(r.Value());
+    }
+}
+
+bool TTableEmitter::isDropped(const TParsedTransaction& x, bool carried) const
+{
+    const QString text = x.Memo() + x.CheckNum();
+    return x.Amount() == 0
+        || (containsEntry(text, BalanceSummaryWords()) && !containsEntry(text, BalanceExceptionWords()))
+        || matchesExactly(text, NonRowWords())
+        || (carried && text.isEmpty())
+        || x.Date() == 0;
+}
+
+void TTableEmitter::applyPeriodYear(TParsedTransaction& x) const
+{
+    if (m_table.fromdate <= 0 || m_table.todate <= 0)
+        return;
+    // A December-January statement: December rows belong to the first year,
+    // January rows to the second.
+    if (MonthOf(m_table.fromdate) <= MonthOf(x.Date()))
+        x.SetDate(withYear(x.Date(), YearOf(m_table.fromdate)));
+    if (MonthOf(m_table.todate) >= MonthOf(x.Date()))
+        x.SetDate(withYear(x.Date(), YearOf(m_table.todate)));
+}
+
+void TTableEmitter::keepSide(std::unique_ptr<TParsedTransaction> x)
+{
+    if (x == nullptr || x->Amount() == 0 || x->Date() == 0)
+        return;
+    moveTypeIntoMemo(*x);
+    checkMemo(*x);
+    m_transactions.append(x.release());
+}
+
+void TTableEmitter::emitLine(const TLine& line)
+{
+    std::unique_ptr<TParsedTransaction> x = newTransaction();
+    std::unique_ptr<TParsedTransaction> x2;
+    std::unique_ptr<TParsedTransaction> x3;
+    bool carried = false;
+
+    const TColumnRoles& c = m_roles;
+    const bool second = c.date2 >= kSecondTableFirstColumn && c.amount2 >= kSecondTableFirstColumn
+        && (c.check2 >= kSecondTableFirstColumn || c.description2 >= kSecondTableFirstColumn
+            || c.type2 >= kSecondTableFirstColumn);
+    const bool third = c.date3 >= kThirdTableFirstColumn && c.amount3 >= kThirdTableFirstColumn
+        && (c.check3 >= kThirdTableFirstColumn || c.description3 >= kThirdTableFirstColumn
+            || c.type3 >= kThirdTableFirstColumn);
+
+    for (std::size_t index = 0; index < line.Texts.size(); ++index) {
+        const int k = static_cast<int>(index);
+        const TTextElement& r = *line.Texts[index];
+        fillFirst(*x, k, r, carried);
+        if (second)
+            fillSecond(x2, k, r, c.date2, c.amount2, c.check2, c.description2, c.type2);
+        if (third)
+            fillSecond(x3, k, r, c.date3, c.amount3, c.check3, c.description3, c.type3);
+    }
+
+    // A description's second line printed as a row of its own.
+    if (m_previous != nullptr && x->Amount() == 0 && x->Date() > 0 && !x->Memo().isEmpty())
+        m_previous->SetMemo(m_previous->Memo() + u' ' + x->Memo());
+
+    if (isDropped(*x, carried)) {
+        m_previous = nullptr;
+    } else {
+        if (x->TransactionType() == kTypeDebit)
+            x->SetAmount(-std::fabs(x->Amount()));
+        else if (x->TransactionType() == kTypeCredit)
+            x->SetAmount(std::fabs(x->Amount()));
+        moveTypeIntoMemo(*x);
+        applyPeriodYear(*x);
+        checkMemo(*x);
+        m_previous = x.get();
+        m_transactions.append(x.release());
+    }
+    keepSide(std::move(x2));
+    keepSide(std::move(x3));
+}
+
+}  // namespace
+
+void EmitTable(TCompleteTable& table, TEmissionState& state, TTransactionList& transactions)
+{
+    TTableEmitter(table, state, transactions).run();
+}
