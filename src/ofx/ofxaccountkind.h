@@ -1,0 +1,33 @@
+#pragma once
+// Which kind of statement an account is written as, and the aggregate names
+// of that kind. Not for use outside the ofx module.
+
+#include <QString>
+
+class TParsedAccount;
+
+namespace ofxaccountkind {
+
+enum class TKind { Bank, CreditCard, Investment };
+
+// The account's own type code, or, when it has none (every account read
+// from a PDF), the code TParsedAccount::GetAccountType gives for the
+// default account-type setting. A null account has no type of its own.
+int TypeCode(const TParsedAccount* A);
+
+TKind KindOf(int typeCode);
+
+struct TAggregateNames {
+    QString messageSet;
+    QString transactionResponse;
+    QString statement;
+    QString account;
+    QString transactionList;
+};
+
+TAggregateNames NamesOf(TKind kind);
+
+// ACCTTYPE of a bank kind.
+QString BankAccountType(int typeCode);
+
+}  // namespace ofxaccountkind

@@ -1,0 +1,44 @@
+#include "ofx/ofxreference.h"
+
+#include "ofx/ofxformat.h"
+#include "ofx/ofxstate.h"
+#include "ofx/ofxtext.h"
+
+namespace ofxreference {
+
+namespace {
+
+QString hashReference(const QString& text)
+{
+    return QStringLiteral("R") + QString::number(ofxtext::Fnv1a32(text.toUtf8()));
+}
+
+}  // namespace
+
+QString Deterministic(const QString& key)
+{
+    TOFXWriterState& state = OFXWriterState();
+    int& seen = state.keyOccurrences[key];
+    QString reference;
+    do {
+        ++seen;
+        // The separator cannot occur in a written value, so a numbered key
+        // never equals the key of another record.
+        reference = hashReference(seen == 1 ? key : key + QChar(0x1F) + QString::number(seen));
+    } while (state.documentReferences.contains(reference));
+    state.documentReferences.insert(reference);
+    return reference;
+}
+
+QString Unique()
+{
+    TOFXWriterState& state = OFXWriterState();
+    ++state.referenceCounter;
+    const QString reference = QStringLiteral("R") + ofxformat::NowStamp() + QString::number(state.referenceCounter);
+    state.documentReferences.insert(reference);
+    return reference;
+}
+
+void NoteWritten(const QString& reference) { OFXWriterState().documentReferences.insert(reference); }
+
+}  // namespace ofxreference
