@@ -206,6 +206,9 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
         return false;
     int limit = 0;
     int resume = ifirst;
+    // The column map of the titles added so far; titles added here keep
+    // their text for the rest of the scan.
+    std::uint8_t map = table.HeaderMap();
 
     int i = ifirst;
     while (i < page.Count() - 1) {
@@ -283,9 +286,10 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
             if (hasTitle(header, item->Value()))
                 item->SetValue(item->Value() + QStringLiteral(" #") + QString::number(i));
             header.AddText(item);
+            map |= TCompleteTable::HeaderTextMap(item->Value());
             resume = i + 1;
         }
-        if (table.HeaderMap() == kFullHeaderMap
+        if (map == kFullHeaderMap
             && (bank == 8 || bank == 3 || matchesExactly(a, BalanceHeaderWords())))
             break;
         ++i;

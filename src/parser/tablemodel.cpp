@@ -8,9 +8,30 @@
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
+
+// Column tests depend on the title text alone and are asked for the same
+// few titles on every row, so their answers are kept per text. The cache is
+// bounded so that pages full of distinct texts cannot grow it without end.
+constexpr qsizetype kMaxCachedTitles = 4096;
+
+template <typename Compute>
+auto cachedByTitle(QHash<QString, decltype(std::declval<Compute>()())>& cache, const QString& s,
+    Compute compute)
+{
+    const auto it = cache.constFind(s);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= kMaxCachedTitles)
+        cache.clear();
+    const auto value = compute();
+    cache.insert(s, value);
+    return value;
+}
 
 // E overlaps H horizontally (inclusive bounds).
 bool overlaps(const TTextElement* e, const TTextElement* h)
@@ -71,14 +92,17 @@ std::uint8_t TCompleteTable::HeaderTextMapPrecise(const QString& s, bool fullmat
 
 std::uint8_t TCompleteTable::HeaderTextMap(const QString& s)
 {
-    // An equal title beats one that only starts with a word of another
-    // kind, and that beats one that only contains one.
-    std::uint8_t code = HeaderTextMapPrecise(s, true, true);
-    if (code == kColumnUnknown)
-        code = HeaderTextMapPrecise(s, false, true);
-    if (code == kColumnUnknown)
-        code = HeaderTextMapPrecise(s, false, false);
-    return code;
+    thread_local QHash<QString, std::uint8_t> cache;
+    return cachedByTitle(cache, s, [&s]() {
+        // An equal title beats one that only starts with a word of another
+        // kind, and that beats one that only contains one.
+        std::uint8_t code = HeaderTextMapPrecise(s, true, true);
+        if (code == kColumnUnknown)
+            code = HeaderTextMapPrecise(s, false, true);
+        if (code == kColumnUnknown)
+            code = HeaderTextMapPrecise(s, false, false);
+        return code;
+    });
 }
 
 std::uint8_t TCompleteTable::HeaderMap() const
@@ -96,16 +120,24 @@ bool TCompleteTable::HeaderComplete() const
 
 bool TCompleteTable::IsDateColumn(const QString& s)
 {
-    const bool dateTitle = matchesExactly(s, DateHeaderWords())
-        || startsWithEntry(s, DateHeaderStartWords()) || containsEntry(s, DateHeaderExactWords());
-    return dateTitle && !containsEntry(s, ReferenceHeaderWords())
-        && !containsEntry(s, DescriptionHeaderWords());
+    thread_local QHash<QString, bool> cache;
+    return cachedByTitle(cache, s, [&s]() {
+        const bool dateTitle = matchesExactly(s, DateHeaderWords())
+            || startsWithEntry(s, DateHeaderStartWords())
+            || containsEntry(s, DateHeaderExactWords());
+        return dateTitle && !containsEntry(s, ReferenceHeaderWords())
+            && !containsEntry(s, DescriptionHeaderWords());
+    });
 }
 
 bool TCompleteTable::IsAmountColumn(const QString& s)
 {
-    return containsEntry(s, HeaderNeighbourWords()) && !containsEntry(s, DescriptionHeaderWords())
-        && !containsEntry(s, ReferenceHeaderWords()) && !IsDateColumn(s);
+    thread_local QHash<QString, bool> cache;
+    return cachedByTitle(cache, s, [&s]() {
+        return containsEntry(s, HeaderNeighbourWords())
+            && !containsEntry(s, DescriptionHeaderWords())
+            && !containsEntry(s, ReferenceHeaderWords()) && !IsDateColumn(s);
+    });
 }
 
 bool TCompleteTable::InLines(const TTextElement* element) const
