@@ -1,0 +1,20 @@
+#pragma once
+// Every section and key the windows of this program read from a language
+// file, kept in one place: the built-in language files must carry all of
+// them, and the translation editor shows the same set.
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+struct TTranslationSection {
+    QString name;          // "TfmMain", as GetTranslateSectionName returns it
+    QList<quint16> keys;   // ascending
+};
+
+// "credits" (1 translator's name, 2 contact address; no window reads it),
+// "TfmMain", "TfmSelfUpdate", "TfmSelfTranslate".
+const QList<TTranslationSection>& TranslationKeyList();
+
+// The keys of one section (case-insensitive), empty when unknown.
+QList<quint16> TranslationKeys(const QString& sectionName);
