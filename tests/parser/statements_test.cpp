@@ -1,0 +1,319 @@
+// Every sample statement of tests/data through the whole parser, compared
+// with the transactions a person reads on it (the JSON file beside it).
+//
+// A transaction matches when its date, its signed amount (money out
+// negative) and its text agree: the printed first description line must be
+// found in the memo or the payee (letters and digits compared, case
+// ignored), and a printed check number must be the check number.
+//
+// Where the parser's rules give another result than a reader, the
+// difference is listed in kKnownDifferences with the reason; the test
+// asserts that exactly those differ, so that any other change shows.
+
+#include "common/testpaths.h"
+#include "model/parsedtransaction.h"
+#include "parser/parserstate.h"
+#include "parser/statementparser.h"
+#include "parser/tablemodel.h"
+#include "pdftext/elementcomparers.h"
+#include "pdftext/pdf2extractor.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textline.h"
+#include "pdftext/textpage.h"
+#include "textvalues/datehelper.h"
+#include "textvalues/formatsettings.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+struct TExpected {
+    QDate date;
+    double amount = 0;
+    QString payee;
+    QString check;
+};
+
+// A difference between the parser and a reader that the parser's rules
+// produce. Missing: a printed transaction the parser does not give (or not
+// so); extra: a transaction the parser gives that is not printed so.
+enum class TDifference { Missing, Extra };
+
+struct TKnownDifference {
+    const char* statement;
+    TDifference kind;
+    const char* date;  // YYYY-MM-DD
+    double amount;
+    const char* why;
+};
+
+const char* const kCobaltCheckTitle =
+    "The title row CHECK NO. / DATE PAID / AMOUNT is no header: 'CHECK NO.' is no sure title (the "
+    "check-title entry keeps its dot, which matching removes from the text), the walk meets it "
+    "before DATE PAID, and in a checks section a text run may start a row; title row and first "
+    "check become one row whose amount cell reads AMOUNT, so the row is dropped.";
+const char* const kCobaltPageTwo =
+    "Page 2 repeats the column header: the page-start flush opens a table without a title, which "
+    "drops the withdrawals flag, and the 'Account Number' line (statement information) clears the "
+    "flags again; the unsigned amounts then keep their printed sign.";
+const char* const kAshgroveDeposits =
+    "The table has a cheque-number column, so after the sign survey it becomes a debit checks "
+    "table and every amount, deposits included, is made money out.";
+const char* const kZuiderzeeFirstRow =
+    "The statement title lines are printed over the column header band (baselines 212 and 224, "
+    "header 209, first row 228): the first row collects them, its date column holds "
+    "'Afschrift 3 / 2024', and an undated row is dropped.";
+
+const TKnownDifference kKnownDifferences[] = {
+    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-01-30", -351.76, kCobaltCheckTitle},
+    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-16", -94.08, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-20", -1450.00, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-20", -157.92, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-23", -143.21, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-16", 94.08, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-20", 1450.00, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-20", 157.92, kCobaltPageTwo},
+    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-23", 143.21, kCobaltPageTwo},
+    {"ashgrove_chequing_2024_03", TDifference::Missing, "2024-03-19", 337.20, kAshgroveDeposits},
+    {"ashgrove_chequing_2024_03", TDifference::Missing, "2024-03-25", 2276.93, kAshgroveDeposits},
+    {"ashgrove_chequing_2024_03", TDifference::Missing, "2024-03-26", 2252.34, kAshgroveDeposits},
+    {"ashgrove_chequing_2024_03", TDifference::Extra, "2024-03-19", -337.20, kAshgroveDeposits},
+    {"ashgrove_chequing_2024_03", TDifference::Extra, "2024-03-25", -2276.93, kAshgroveDeposits},
+    {"ashgrove_chequing_2024_03", TDifference::Extra, "2024-03-26", -2252.34, kAshgroveDeposits},
+    {"zuiderzee_rekening_2024_03", TDifference::Missing, "2024-03-01", -24.58, kZuiderzeeFirstRow},
+};
+
+// Card statements with a transaction date and a posting date column: the
+// column further right, the posting date, dates the transaction, while the
+// sample lists the transaction date. The posting dates printed there lie
+// within this many days after it.
+constexpr qint64 kPostingDelayDays = 3;
+const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02"};
+
+QString letters(const QString& text)
+{
+    QString result;
+    for (const QChar c : text.toUpper()) {
+        if (c.isLetterOrNumber())
+            result += c;
+    }
+    return result;
+}
+
+bool textMatches(const TParsedTransaction& t, const TExpected& e)
+{
+    const QString printed = letters(e.payee);
+    const QString memo = letters(t.Memo());
+    const QString payee = letters(t.Payee());
+    const bool text = printed.isEmpty() || memo.contains(printed) || payee.contains(printed)
+        || (payee.size() >= 4 && printed.contains(payee));
+    return text && (e.check.isEmpty() || t.CheckNum() == e.check);
+}
+
+bool sameAmount(double a, double b)
+{
+    return std::fabs(a - b) < 0.005;
+}
+
+bool sameDateAndAmount(const TParsedTransaction& t, const TExpected& e, bool postingDates)
+{
+    const qint64 delay = e.date.daysTo(ToQDate(t.Date()));
+    const bool date = postingDates ? delay >= 0 && delay <= kPostingDelayDays : delay == 0;
+    return date && ToQDate(t.Date()).isValid() && sameAmount(t.Amount(), e.amount);
+}
+
+bool usesPostingDates(const QString& statement)
+{
+    for (const char* name : kPostingDateStatements) {
+        if (statement == QString::fromUtf8(name))
+            return true;
+    }
+    return false;
+}
+
+// The differences listed for one statement, as "missing|extra date amount".
+QStringList knownDifferences(const QString& statement)
+{
+    QStringList list;
+    for (const TKnownDifference& k : kKnownDifferences) {
+        if (statement == QString::fromUtf8(k.statement))
+            list << QStringLiteral("%1 %2 %3")
+                        .arg(k.kind == TDifference::Missing ? QStringLiteral("missing") : QStringLiteral("extra"),
+                            QString::fromUtf8(k.date))
+                        .arg(k.amount, 0, 'f', 2);
+    }
+    list.sort();
+    return list;
+}
+
+std::vector<TExpected> readExpected(const QString& jsonFile)
+{
+    QFile file(jsonFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    std::vector<TExpected> list;
+    for (const QJsonValue& value : root.value(QStringLiteral("transactions")).toArray()) {
+        const QJsonObject o = value.toObject();
+        list.push_back({QDate::fromString(o.value(QStringLiteral("date")).toString(), Qt::ISODate),
+            o.value(QStringLiteral("amount")).toDouble(), o.value(QStringLiteral("payee")).toString(),
+            o.value(QStringLiteral("check")).toString()});
+    }
+    return list;
+}
+
+QString describe(const TParsedTransaction& t)
+{
+    return QStringLiteral("%1 %2 memo '%3' payee '%4' check '%5'")
+        .arg(ToQDate(t.Date()).toString(Qt::ISODate))
+        .arg(t.Amount(), 0, 'f', 2)
+        .arg(t.Memo(), t.Payee(), t.CheckNum());
+}
+
+QString describe(const TExpected& e)
+{
+    return QStringLiteral("%1 %2 '%3' check '%4'")
+        .arg(e.date.toString(Qt::ISODate))
+        .arg(e.amount, 0, 'f', 2)
+        .arg(e.payee, e.check);
+}
+
+class StatementsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TDateHelper::ResetToStartState();
+        TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
+    }
+    void TearDown() override
+    {
+        qDeleteAll(found);
+        found.clear();
+        ResetParserState();
+        SetElementBankCode(0);
+        TDateHelper::ResetToStartState();
+    }
+
+    TTransactionList found;
+    ScopedFormatSettings m_format {QLocale(QLocale::English, QLocale::UnitedStates)};
+};
+
+class SampleStatements : public StatementsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SampleStatements, GiveThePrintedTransactions)
+{
+    const QString name = QString::fromUtf8(GetParam());
+    const std::vector<TExpected> expected = readExpected(testpaths::dataFile(name + QStringLiteral(".json")));
+    ASSERT_FALSE(expected.empty()) << qPrintable(name);
+
+    {
+        TPDFStatementParser parser;
+        EXPECT_TRUE(parser.Parse(testpaths::dataFile(name + QStringLiteral(".pdf")), found));
+    }
+
+    const bool postingDates = usesPostingDates(name);
+    std::vector<bool> used(static_cast<std::size_t>(found.size()), false);
+    QStringList differences;
+    int matched = 0;
+    for (const TExpected& e : expected) {
+        bool hit = false;
+        for (qsizetype i = 0; i < found.size() && !hit; ++i) {
+            if (!used[static_cast<std::size_t>(i)] && sameDateAndAmount(*found[i], e, postingDates)
+                && textMatches(*found[i], e)) {
+                used[static_cast<std::size_t>(i)] = true;
+                hit = true;
+            }
+        }
+        if (hit) {
+            ++matched;
+            continue;
+        }
+        differences << QStringLiteral("missing %1 %2").arg(e.date.toString(Qt::ISODate)).arg(e.amount, 0, 'f', 2);
+        std::printf("    missing: %s\n", qPrintable(describe(e)));
+    }
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        if (used[static_cast<std::size_t>(i)])
+            continue;
+        differences << QStringLiteral("extra %1 %2")
+                           .arg(ToQDate(found[i]->Date()).toString(Qt::ISODate))
+                           .arg(found[i]->Amount(), 0, 'f', 2);
+        std::printf("    extra:   %s\n", qPrintable(describe(*found[i])));
+    }
+    std::printf("[statement] %-34s found %3lld expected %3zu matched %3d (known differences %lld)\n",
+        qPrintable(name), static_cast<long long>(found.size()), expected.size(), matched,
+        static_cast<long long>(knownDifferences(name).size()));
+
+    differences.sort();
+    EXPECT_EQ(differences, knownDifferences(name)) << qPrintable(name);
+}
+
+TEST_F(StatementsTest, DayMonthOrderIsLearntAndTheFileReadAgain)
+{
+    // Read with month-day first, the statement's 13-03-2024 proves the
+    // order wrong; the second reading gives March dates throughout.
+    TPDFStatementParser parser;
+    parser.Parse(testpaths::dataFile(QStringLiteral("zuiderzee_rekening_2024_03.pdf")), found);
+    EXPECT_EQ(TDateHelper::PreferredDateFormat(), QStringLiteral("d/m/y"));
+    ASSERT_FALSE(found.isEmpty());
+    for (const TParsedTransaction* t : found)
+        EXPECT_EQ(ToQDate(t->Date()).month(), 3) << qPrintable(describe(*t));
+}
+
+TEST_F(StatementsTest, MissingOrBrokenFileGivesNothing)
+{
+    TPDFStatementParser parser;
+    EXPECT_TRUE(parser.Parse(testpaths::dataFile(QStringLiteral("no_such_statement.pdf")), found));
+    EXPECT_TRUE(parser.Parse(testpaths::dataFile(QStringLiteral("alder_card_2024_02.json")), found));
+    EXPECT_TRUE(found.isEmpty());
+}
+
+// Shows the tables one statement yields (header, flags, rows) while one
+// looks into a difference: BRISVEL_STATEMENT=name test_parser
+// --gtest_also_run_disabled_tests --gtest_filter='*DumpTables'.
+TEST(StatementTables, DISABLED_DumpTables)
+{
+    const QString name = qEnvironmentVariable("BRISVEL_STATEMENT");
+    ScopedFormatSettings format {QLocale(QLocale::English, QLocale::UnitedStates)};
+    TDateHelper::ResetToStartState();
+    TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
+    TPageList pages;
+    TPDF2Extractor::Process(testpaths::dataFile(name + QStringLiteral(".pdf")), pages);
+    TTransactionList found;
+    TPDFStatementParser parser;
+    parser.Run(pages, found);
+    std::printf("bank %d kind %d year %d\n", CurrentBankCode, StatementKind, TDateHelper::StatementYear());
+    int n = 0;
+    for (const auto& table : parser.CompleteTables()) {
+        QStringList titles;
+        for (const TTextElement* t : table->Header->Texts)
+            titles << t->Value() + QStringLiteral("@") + QString::number(t->Left);
+        std::printf("table %d '%s' debits %d credits %d checks %d skip %d all %d rev %d: %s\n", n++,
+            qPrintable(table->HeaderText), table->debits, table->credits, table->checks, table->skip,
+            table->alltransactions, table->reversed, qPrintable(titles.join(QStringLiteral(" | "))));
+        for (const auto& line : table->Lines) {
+            QStringList cells;
+            for (const TTextElement* t : line->Texts)
+                cells << t->Value();
+            std::printf("    [%s]\n", qPrintable(cells.join(QStringLiteral(" | "))));
+        }
+    }
+    for (const TParsedTransaction* t : found)
+        std::printf("  -> %s\n", qPrintable(describe(*t)));
+    qDeleteAll(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
+    ::testing::Values("harborview_checking_2023_05", "cobalt_sectioned_2024_02", "tidewater_card_2023_12",
+        "zuiderzee_rekening_2024_03", "pennant_uk_current_2024_01", "marlowe_fcu_share_draft_2024_04",
+        "alder_card_2024_02", "ashgrove_chequing_2024_03"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
