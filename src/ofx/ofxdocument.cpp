@@ -1,6 +1,5 @@
 #include "ofx/ofxparser.h"
 
-#include "ofx/ofxclock.h"
 #include "ofx/ofxformat.h"
 #include "ofx/ofxoptions.h"
 #include "ofx/ofxstate.h"

@@ -75,7 +75,8 @@ bool fromUtf8(const QByteArray& utf8, const char* codePage, QByteArray& bytes, Q
     iconv_close(cd);
     if (!ok) {
         const qsizetype at = qsizetype(in - utf8.constData());
-        const QString character = QString::fromUtf8(utf8.mid(at, 4)).left(1);
+        const QString rest = QString::fromUtf8(utf8.mid(at, 4));
+        const QString character = rest.left(!rest.isEmpty() && rest[0].isHighSurrogate() ? 2 : 1);
         setError(error, failure == EILSEQ || failure == EINVAL
                             ? QStringLiteral("The character \"%1\" cannot be written in code page %2")
                                   .arg(character, QLatin1String(codePage))
