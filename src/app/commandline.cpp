@@ -2,6 +2,8 @@
 
 #include "support/sharedops.h"
 
+#include <QFileInfo>
+
 namespace {
 
 struct CommandLineState {
@@ -51,4 +53,24 @@ QStringList ParamsFromArgv(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         params << QString::fromLocal8Bit(argv[i]);
     return params;
+}
+
+TCommandLineRequest SortCommandLine(const QStringList& params, const QString& profilesFolder)
+{
+    TCommandLineRequest request;
+    qsizetype first = 0;
+    qsizetype last = params.size() - 1;
+    if (!params.isEmpty() && !params.first().isEmpty()
+        && QFileInfo::exists(IncludeTrailingSeparator(profilesFolder) + params.first() + QStringLiteral(".csvmap"))) {
+        request.profile = params.first();
+        first = 1;
+    }
+    if (first < last && ExtractFileExt(params[last]).toLower() == QStringLiteral(".ofx")) {
+        request.output = params[last];
+        request.convert = true;
+        --last;
+    }
+    for (qsizetype i = first; i <= last; ++i)
+        request.inputs << params[i];
+    return request;
 }

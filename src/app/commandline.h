@@ -37,3 +37,18 @@ public:
 
 // The parameters of a process, decoded from the system's encoding.
 QStringList ParamsFromArgv(int argc, char** argv);
+
+// What the command line asks for: an optional mapping profile, the input
+// files in order, and the output file when a conversion is requested.
+struct TCommandLineRequest {
+    QString profile;
+    QStringList inputs;
+    QString output;
+    bool convert = false;
+};
+
+// Sorts the parameters: the first one is a mapping profile when a file of
+// that name and ".csvmap" exists in profilesFolder; the last one is the
+// output when its extension is ".ofx" (any case) and an input position is
+// left before it. Inputs are returned whether or not they exist.
+TCommandLineRequest SortCommandLine(const QStringList& params, const QString& profilesFolder);

@@ -1,6 +1,7 @@
 // Program entry: picks one of the three roads and runs it.
 
 #include "app/commandline.h"
+#include "app/commandlineconversion.h"
 #include "support/myapp.h"
 
 #include <QApplication>
@@ -45,11 +46,11 @@ bool handleInformationOption(const QStringList& params)
     return false;
 }
 
-int runCommandLineConversion(int argc, char** argv)
+int runCommandLineConversion(int argc, char** argv, const QStringList& params)
 {
+    // No display is needed, nor opened: a core application is enough.
     QCoreApplication app(argc, argv);
-    QTextStream(stderr) << "brisvel: the command-line conversion is not part of this build yet" << Qt::endl;
-    return 1;
+    return RunCommandLineConversion(params);
 }
 
 int runInteractive(int argc, char** argv)
@@ -76,6 +77,6 @@ int main(int argc, char** argv)
         TCommandLine::SetIgnoreCommandLine(true);
     }
     if (TCommandLine::Road() == TStartRoad::CommandLine)
-        return runCommandLineConversion(argc, argv);
+        return runCommandLineConversion(argc, argv, params);
     return runInteractive(argc, argv);
 }

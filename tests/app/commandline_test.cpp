@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,5 +49,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx.pdf")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("dir.ofx/out")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("outofx")}, false, TStartRoad::Interactive}));
+
+}  // namespace
+
+namespace {
+
+struct SortCase {
+    QStringList params;
+    QString profile;
+    QStringList inputs;
+    QString output;
+};
+
+class SortCommandLineTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortCommandLineTest, SortsProfileInputsAndOutput)
+{
+    QTemporaryDir profiles;
+    QFile(profiles.filePath(QStringLiteral("bank.csvmap"))).open(QIODevice::WriteOnly);
+    const auto& c = GetParam();
+    const TCommandLineRequest request = SortCommandLine(c.params, profiles.path());
+    EXPECT_EQ(request.profile, c.profile);
+    EXPECT_EQ(request.inputs, c.inputs);
+    EXPECT_EQ(request.output, c.output);
+    EXPECT_EQ(request.convert, !c.output.isEmpty());
+}
+
+const QString kA = QStringLiteral("a.pdf");
+const QString kB = QStringLiteral("b.pdf");
+const QString kOut = QStringLiteral("out.ofx");
+const QString kBank = QStringLiteral("bank");
+
+INSTANTIATE_TEST_SUITE_P(Cases, SortCommandLineTest, ::testing::Values(
+    SortCase{{kA, kOut}, {}, {kA}, kOut},
+    SortCase{{kA, kB, kOut}, {}, {kA, kB}, kOut},
+    SortCase{{kA, QStringLiteral("OUT.OFX")}, {}, {kA}, QStringLiteral("OUT.OFX")},
+    SortCase{{kA}, {}, {kA}, {}},
+    // Alone, an output name has no input before it: it is loaded as an input.
+    SortCase{{kOut}, {}, {kOut}, {}},
+    SortCase{{kBank, kA, kOut}, kBank, {kA}, kOut},
+    // A profile followed directly by the output leaves no room for an input.
+    SortCase{{kBank, kOut}, kBank, {kOut}, {}},
+    SortCase{{QString(), kOut}, {}, {QString()}, kOut}));
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "app/commandlineconversion.h"
+
+#include "app/commandline.h"
+#include "app/convertersession.h"
+#include "app/mainsettings.h"
+#include "app/ofxconversion.h"
+#include "ofx/ofxparser.h"
+#include "settings/storages.h"
+#include "support/sharedops.h"
+#include "textvalues/datetime.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString kAppName = QStringLiteral("Brisvel");
+
+QString targetName(const QString& stored)
+{
+    QStringList targets;
+    TOFXParser::FillOFXVersions(targets);
+    return SelectEntry(targets, stored);
+}
+
+TWriterSettings writerSettingsFrom(const TMainSettings& s)
+{
+    QStringList targets;
+    TOFXParser::FillOFXVersions(targets);
+    TWriterSettings w;
+    w.encoding = s.encoding;
+    // No balance is stored between runs: the ledger balance stays unsupplied.
+    w.supplyBalance = false;
+    w.payeeMemoDuplicate = s.payeeMemoDuplicate;
+    w.currency = s.defaultCurrency;
+    w.bankID = s.defaultBankID;
+    w.accountID = s.defaultAccountNumber;
+    w.accountType = s.defaultAccountType;
+    w.target = SelectIndex(targets, s.ofxVersion);
+    w.branchID = s.branchNumber;
+    w.deterministicReference = s.deterministicReference;
+    return w;
+}
+
+}  // namespace
+
+int RunCommandLineConversion(const QStringList& params)
+{
+    InitStorages(kAppName);
+    if (IsFirstRun(AppStorage()))
+        MarkInstalled(AppStorage());
+    const TMainSettings settings = ReadMainSettings(AppStorage());
+    const QString profilesFolder = MakeSubFolder(QStringLiteral("CSV Mappings"), CompanyStorage().StorageFolder());
+
+    const TCommandLineRequest request = SortCommandLine(params, profilesFolder);
+    if (!request.convert)
+        return 0;
+
+    TConverterSession session;
+    const TParseOptions options {YearOf(Today()), settings.inputDateFormat};
+    for (const QString& input : request.inputs) {
+        // Each load replaces the list: the last readable statement wins.
+        if (QFileInfo(input).isFile())
+            session.LoadFile(input, options);
+    }
+
+    // The output must say what its header promises, so the writer gets the
+    // same saved choices the window would hand it.
+    ApplyWriterSettings(writerSettingsFrom(settings));
+    const TSaveChoices choices {settings.encoding, settings.defaultAccountType, targetName(settings.ofxVersion)};
+    const TDotDecimalSeparator dotSeparator;
+    QString error;
+    if (!SaveOFXDocument(request.output, session.transactions(), choices, &error)) {
+        AppMessageBox(QStringLiteral("Cannot save to this file"), mb::ICONERROR);
+        QTextStream(stderr) << "brisvel: " << request.output << ": " << error << Qt::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,114 @@
+#include "app/ofxconversion.h"
+
+#include "model/parsedaccount.h"
+#include "model/parsedtransaction.h"
+#include "ofx/ofxfile.h"
+#include "ofx/ofxparser.h"
+#include "textvalues/formatsettings.h"
+
+namespace {
+
+const QString kAriett = QStringLiteral("Ariett");
+constexpr int kInvestmentType = 4;
+
+}  // namespace
+
+TDotDecimalSeparator::TDotDecimalSeparator()
+    : m_saved(FormatSettings().DecimalSeparator)
+{
+    FormatSettings().DecimalSeparator = u'.';
+}
+
+TDotDecimalSeparator::~TDotDecimalSeparator() { FormatSettings().DecimalSeparator = m_saved; }
+
+void ApplyWriterSettings(const TWriterSettings& s)
+{
+    TOFXParser::SetEncoding(s.encoding);
+    if (s.supplyBalance)
+        TOFXParser::SetBalance(s.balance);
+    TOFXParser::SetPayeeMemoDuplicate(s.payeeMemoDuplicate);
+    TOFXParser::SetDefaultCurrency(s.currency);
+    TOFXParser::SetDefaultBankID(s.bankID);
+    TOFXParser::SetDefaultAccountID(s.accountID);
+    TOFXParser::SetDefaultAccountType(s.accountType);
+    TOFXParser::SetOFXVersion(s.target);
+    TOFXParser::SetBranchID(s.branchID);
+    TOFXParser::SetDeterministicReference(s.deterministicReference);
+}
+
+const QList<int>& BankPassTypes()
+{
+    static const QList<int> types {1, 8, 7, 3, 5, 6};
+    return types;
+}
+
+const QList<int>& CreditCardPassTypes()
+{
+    static const QList<int> types {2};
+    return types;
+}
+
+const QList<int>& InvestmentPassTypes()
+{
+    static const QList<int> types {kInvestmentType};
+    return types;
+}
+
+void PrepareOFXAccountType(QStringList& OFXLines, const QList<TParsedTransaction*>& rows,
+                           const QList<int>& ATypes, const TSaveChoices& choices)
+{
+    const bool everyTransactionItsOwnStatement = choices.target == kAriett;
+    const int fallbackType = TParsedAccount::GetAccountType(choices.accountType);
+    int lastTypeSeen = fallbackType;
+    const TParsedAccount* current = nullptr;
+    bool messageSetOpen = false;
+    bool statementOpen = false;
+
+    for (const TParsedTransaction* T : rows) {
+        if (!T)
+            continue;
+        const TParsedAccount* A = T->Account();
+        const int accountType = A ? A->AccountType : 0;
+        const int type = accountType != 0 ? accountType : fallbackType;
+        lastTypeSeen = type;
+        if (!ATypes.contains(type))
+            continue;
+        if (!messageSetOpen) {
+            TOFXParser::AddAccountTypeHeader(OFXLines, A);
+            messageSetOpen = true;
+        }
+        if (!statementOpen || A != current || everyTransactionItsOwnStatement) {
+            if (statementOpen)
+                TOFXParser::AddAccountFooter(OFXLines, current);
+            current = A;
+            TOFXParser::AddAccountHeader(OFXLines, A);
+            statementOpen = true;
+        }
+        TOFXParser::AddTransaction(OFXLines, T);
+    }
+
+    if (statementOpen)
+        TOFXParser::AddAccountFooter(OFXLines, current);
+    if (messageSetOpen) {
+        TOFXParser::AddAccountTypeFooter(OFXLines, current);
+        if (lastTypeSeen == kInvestmentType)
+            TOFXParser::OFXSecurities(OFXLines, {});
+    }
+}
+
+QStringList BuildOFXDocument(const QList<TParsedTransaction*>& rows, const TSaveChoices& choices)
+{
+    QStringList lines;
+    TOFXParser::AddOFXHeader(lines);
+    PrepareOFXAccountType(lines, rows, BankPassTypes(), choices);
+    PrepareOFXAccountType(lines, rows, CreditCardPassTypes(), choices);
+    PrepareOFXAccountType(lines, rows, InvestmentPassTypes(), choices);
+    TOFXParser::AddOFXFooter(lines);
+    return lines;
+}
+
+bool SaveOFXDocument(const QString& fileName, const QList<TParsedTransaction*>& rows,
+                     const TSaveChoices& choices, QString* error)
+{
+    return WriteOFXLines(fileName, BuildOFXDocument(rows, choices), choices.encoding, error);
+}
