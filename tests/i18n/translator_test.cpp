@@ -242,3 +242,85 @@ TEST_F(TranslatorFolders, LanguageFileOfAFolderIsReadAgainAtEveryPass)
 }
 
 }  // namespace
+
+namespace {
+
+struct BadFileCase {
+    const char* name;
+    QByteArray bytes;
+    QString expected10003;   // empty: the window must get nothing for it
+};
+
+class BadLanguageFiles : public TranslatorFolders, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadLanguageFiles, TranslatorYieldsWhatItCan)
+{
+    const BadFileCase& c = GetParam();
+    writeFile(user("xx.lng"), c.bytes);
+    TVeldornTranslator translator("Brisvel");
+    translator.PathList() = {userFolder};
+    translator.SetLanguage("xx");
+    TFakeTranslatable window("TfmMain");
+    EXPECT_TRUE(translator.Translate(&window));
+    EXPECT_EQ(window.postTranslateCount, 1);
+    EXPECT_EQ(window.texts.value(10003), c.expected10003);
+    // And it goes on working with a good language afterwards.
+    translator.SetLanguage("en");
+    EXPECT_EQ(window.texts.value(10003), "Browse");
+}
+
+QByteArray binaryJunk()
+{
+    QByteArray bytes;
+    quint32 state = 12345;
+    for (int i = 0; i < 64 * 1024; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes.append(static_cast<char>(state >> 24));
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadLanguageFiles, ::testing::Values(
+    BadFileCase{"junk lines", "%%%\n[TfmMain]\n!!!\n10003 = Kept\n@@@ no equals\n", "Kept"},
+    BadFileCase{"no sections", "10003 = Loose\nrandom words\n", "Loose"},
+    BadFileCase{"missing equals", "[TfmMain]\n10003 Browse\n", ""},
+    BadFileCase{"non-numeric keys", "[TfmMain]\nBrowse = Browse\n0x2713 = hex\n", ""},
+    BadFileCase{"only a bom", "\xef\xbb\xbf", ""},
+    BadFileCase{"empty", "", ""},
+    BadFileCase{"binary", binaryJunk(), ""},
+    BadFileCase{"nul bytes", QByteArray("[TfmMain]\n10003 = A\0B\n", 22), QString("A") + QChar(0) + "B"},
+    BadFileCase{"invalid utf8", "[TfmMain]\n10003 = \xc3\x28\xff\n", QString("\uFFFD(\uFFFD")}),
+    [](const ::testing::TestParamInfo<BadFileCase>& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(' ', '_').replace('-', '_');
+        return name.toStdString();
+    });
+
+TEST(LanguageFileFuzz, RandomLinesNeverBreakTheParser)
+{
+    // Short lines from a small alphabet hit headers, equals signs and line
+    // ends far more often than uniform bytes do.
+    const char alphabet[] = "[]=\r\n 0123456789-+aZ\xef\xbb\xbf\xc3\x00";
+    quint32 state = 7;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int length = round % 97;
+        for (int i = 0; i < length; ++i) {
+            state = state * 1664525u + 1013904223u;
+            bytes.append(alphabet[(state >> 16) % (sizeof alphabet - 1)]);
+        }
+        TLanguageFileContent content;
+        content.Parse(bytes);
+        for (const QString& name : content.SectionNames()) {
+            const QStringList* lines = content.Section(name);
+            ASSERT_NE(lines, nullptr);
+            for (const QString& line : *lines) {
+                EXPECT_FALSE(line.isEmpty());
+                EXPECT_FALSE(line.contains('['));
+                ParseLanguageEntry(line);
+            }
+        }
+    }
+}
+
+}  // namespace
