@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/commandlineconversion.h"
+#include "app/dumptext.h"
 #include "support/myapp.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ void printUsage()
            "                                   convert without a window (each input\n"
            "                                   replaces the previous one; settings come\n"
            "                                   from the settings file)\n"
+           "  brisvel --dump-text FILE.pdf     print the text elements read from a PDF\n"
            "  brisvel --version                print the version\n"
            "  brisvel --help                   print this text\n";
 }
@@ -44,6 +46,21 @@ bool handleInformationOption(const QStringList& params)
         return true;
     }
     return false;
+}
+
+// Only as the first of exactly two parameters, so that a statement file of
+// that name still loads.
+bool isDumpTextRequest(const QStringList& params)
+{
+    return params.size() == 2 && params.first() == QStringLiteral("--dump-text");
+}
+
+int runDumpText(int argc, char** argv, const QString& fileName)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return DumpText(fileName, out, err);
 }
 
 int runCommandLineConversion(int argc, char** argv, const QStringList& params)
@@ -68,6 +85,8 @@ int main(int argc, char** argv)
     InitMyApp();
     if (handleInformationOption(params))
         return 0;
+    if (isDumpTextRequest(params))
+        return runDumpText(argc, argv, params.at(1));
 
     TCommandLine::SetParams(params);
     if (TCommandLine::Road() == TStartRoad::SelfCopy) {

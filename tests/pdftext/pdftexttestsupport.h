@@ -1,0 +1,60 @@
+#pragma once
+// Shared pieces of the text layer's tests: a known state of the date and
+// number rules, and the extraction of PDF files written on the fly.
+
+#include "common/pdfwriter.h"
+#include "pdftext/textpage.h"
+#include "textvalues/formatsettings.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+using TPageList = std::vector<std::unique_ptr<TPage>>;
+
+// Month-day-year dates, statement and current year 2024, "/" between date
+// fields, "." as decimal separator, dots accepted in dates, bank code 0.
+// Restores the process-wide state afterwards.
+class TTextRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::unique_ptr<ScopedFormatSettings> m_format;
+};
+
+// Writes pages to a fresh file in a temporary folder and extracts it.
+class TExtractionTest : public TTextRulesTest {
+protected:
+    void SetUp() override;
+
+    // The path of a new file name in the temporary folder.
+    QString scratchFile(const QString& name) const;
+    QString writePdf(const std::vector<TTestPdfPage>& pages, const QString& password = QString());
+    TPageList extract(const QString& fileName) const;
+    TPageList extractPages(const std::vector<TTestPdfPage>& pages);
+    // One page, US Letter, with the given texts.
+    TPageList extractTexts(const std::vector<TTestPdfText>& texts);
+
+private:
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+// "value@top,left" for each element of the page: compact expectations.
+std::vector<QString> valuesOf(const TPage& page);
+std::vector<QString> valuesOf(const TPageList& pages);
+
+// A text of the writer with the given position and size.
+TTestPdfText textAt(const QString& text, double x, double y, double size = 10);
