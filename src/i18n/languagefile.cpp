@@ -19,6 +19,13 @@ TLanguageEntry ParseLanguageEntry(const QString& line)
     return entry;
 }
 
+QString ExpandLineBreaks(const QString& value)
+{
+    QString result = value;
+    result.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    return result;
+}
+
 QStringList SplitLanguageLines(const QByteArray& utf8)
 {
     QString text = QString::fromUtf8(utf8);

@@ -36,6 +36,11 @@ struct TLanguageEntry {
 // number or does not fit 64 bits); the value is the trimmed rest.
 TLanguageEntry ParseLanguageEntry(const QString& line);
 
+// A value is one line; a text of several lines is written with the two
+// characters "\n" where each break belongs (the editor's send failure
+// message), and the window expands them before showing it.
+QString ExpandLineBreaks(const QString& value);
+
 // The whole text as lines (no line-end characters, empty lines dropped, a
 // leading byte-order mark removed).
 QStringList SplitLanguageLines(const QByteArray& utf8);

@@ -12,6 +12,10 @@ struct TTranslationSection {
     QList<quint16> keys;   // ascending
 };
 
+// Texts with "%s" keep it where the window puts a value (31002 the version,
+// 32013 the support address); 32013 holds two lines joined by "\n" (see
+// ExpandLineBreaks).
+//
 // "credits" (1 translator's name, 2 contact address; no window reads it),
 // "TfmMain", "TfmSelfUpdate", "TfmSelfTranslate".
 const QList<TTranslationSection>& TranslationKeyList();

@@ -52,6 +52,14 @@ TEST(LanguageFileLines, AcceptsEveryLineEndAndDropsEmptyLines)
     EXPECT_TRUE(lines("\r\n\r\n").isEmpty());
 }
 
+TEST(LanguageFileLines, EscapedLineBreaksExpand)
+{
+    EXPECT_EQ(ExpandLineBreaks("Unable to send the file.\\nPlease write to %s"),
+              "Unable to send the file.\nPlease write to %s");
+    EXPECT_EQ(ExpandLineBreaks("no break"), "no break");
+    EXPECT_EQ(ExpandLineBreaks("ends in \\"), "ends in \\");
+}
+
 TEST(LanguageFileLines, ByteOrderMarkOnlyAtTheStartIsDropped)
 {
     EXPECT_EQ(lines("\xef\xbb\xbf[TfmMain]\r\n1 = a"), (QStringList{"[TfmMain]", "1 = a"}));
