@@ -163,3 +163,38 @@ INSTANTIATE_TEST_SUITE_P(Names, IniNameTest, ::testing::Values(
     NameCase{u"#a", false},
     NameCase{u"a\nb", false},
     NameCase{u"a\rb", false}));
+
+// Random texts made of the characters that matter to the layout: whatever
+// they hold, the text comes back (line ends aside) and a written value reads
+// back, also after another parse.
+TEST(IniDocumentTest, RandomTextsSurviveParseEditAndWrite)
+{
+    const char alphabet[] = {'[', ']', '=', ';', '#', '\n', '\r', ' ', '\t', 'm', 'a', 'i', 'n', 'k', '\0', '\xff', '\xc3'};
+    quint32 seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 500; ++round) {
+        QByteArray text;
+        const int length = int(next() % 200);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[next() % sizeof(alphabet)];
+
+        QList<QByteArray> lines = text.split('\n');
+        if (text.isEmpty() || text.endsWith('\n'))
+            lines.removeLast();
+        QByteArray normalized;
+        for (QByteArray line : lines) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            normalized += line + '\n';
+        }
+
+        TIniDocument doc = TIniDocument::parse(text);
+        EXPECT_EQ(doc.serialize(), normalized) << round;
+        doc.setValue("main", "k", "value");
+        EXPECT_EQ(doc.value("main", "k"), QString("value")) << round;
+        EXPECT_EQ(TIniDocument::parse(doc.serialize()).value("main", "k"), QString("value")) << round;
+    }
+}
