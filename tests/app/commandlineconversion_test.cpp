@@ -1,0 +1,230 @@
+// The command-line road, run as a user runs it: the built program converts
+// statement PDFs into an OFX file, with its settings in a scratch
+// configuration folder and no display.
+
+#include "common/ofxcheck.h"
+#include "common/testpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QString errors;
+};
+
+struct WrittenTransaction {
+    QString date;    // yyyyMMdd
+    QString amount;  // as written
+    bool operator<(const WrittenTransaction& o) const { return std::tie(date, amount) < std::tie(o.date, o.amount); }
+    bool operator==(const WrittenTransaction& o) const = default;
+};
+
+void PrintTo(const WrittenTransaction& t, std::ostream* os) { *os << t.date.toStdString() << ' ' << t.amount.toStdString(); }
+
+class CommandLineConversionTest : public ::testing::Test {
+protected:
+    QString settingsFile() const { return m_home.filePath(QStringLiteral("config/Orvanta/Brisvel.ini")); }
+
+    void writeSettings(const QByteArray& text)
+    {
+        QDir().mkpath(m_home.filePath(QStringLiteral("config/Orvanta")));
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    RunResult run(const QStringList& args)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        // The command line must not need a display.
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(env);
+        process.start(testpaths::binaryDir() + QStringLiteral("/brisvel"), args);
+        EXPECT_TRUE(process.waitForFinished(120000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString out(const QString& name) const { return m_work.filePath(name); }
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_work;
+};
+
+QList<WrittenTransaction> writtenTransactions(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QString text = QString::fromUtf8(file.readAll());
+    QList<WrittenTransaction> result;
+    static const QRegularExpression record(QStringLiteral("<STMTTRN>\\r\\n(.*?)</STMTTRN>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression posted(QStringLiteral("<DTPOSTED>(\\d{8})"));
+    static const QRegularExpression amount(QStringLiteral("<TRNAMT>([^\\r]*)"));
+    for (auto it = record.globalMatch(text); it.hasNext();) {
+        const QString body = it.next().captured(1);
+        result.append({posted.match(body).captured(1), amount.match(body).captured(1)});
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+QList<WrittenTransaction> expectedTransactions(const QString& statement)
+{
+    QFile file(testpaths::dataFile(statement + QStringLiteral(".json")));
+    file.open(QIODevice::ReadOnly);
+    QList<WrittenTransaction> result;
+    const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("transactions")].toArray();
+    for (const QJsonValue& value : list) {
+        const QJsonObject t = value.toObject();
+        result.append({t[QStringLiteral("date")].toString().remove(u'-'),
+                       QString::number(t[QStringLiteral("amount")].toDouble(), 'f', 2)});
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+TEST_F(CommandLineConversionTest, ConvertsEveryTransactionOfAStatement)
+{
+    const QString statements[] = {QStringLiteral("harborview_checking_2023_05"),
+                                  QStringLiteral("marlowe_fcu_share_draft_2024_04"),
+                                  QStringLiteral("pennant_uk_current_2024_01")};
+    for (const QString& statement : statements) {
+        const QString output = out(statement + QStringLiteral(".ofx"));
+        const RunResult result = run({testpaths::dataFile(statement + QStringLiteral(".pdf")), output});
+        EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+        const OfxDumpResult dump = runOfxDump(output);
+        EXPECT_TRUE(dump.ok()) << statement.toStdString() << ": " << dump.describe().toStdString();
+        EXPECT_EQ(writtenTransactions(output), expectedTransactions(statement)) << statement.toStdString();
+    }
+}
+
+TEST_F(CommandLineConversionTest, EachInputReplacesTheListSoTheLastOneIsWritten)
+{
+    const QString output = out(QStringLiteral("both.OFX"));
+    const RunResult result = run({testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")),
+                                  testpaths::dataFile(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf")), output});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_EQ(writtenTransactions(output), expectedTransactions(QStringLiteral("marlowe_fcu_share_draft_2024_04")));
+}
+
+TEST_F(CommandLineConversionTest, SavedOutputChoicesShapeTheFile)
+{
+    writeSettings("[main]\nencoding=Unicode\nDefaultAccountType=CREDIT CARD\nDefaultAccountNumber=12-34\n"
+                  "DefaultCurrency=EUR\nofxversion=YNAB\ninstalled=46000\n");
+    const QString output = out(QStringLiteral("card.ofx"));
+    ASSERT_EQ(run({testpaths::dataFile(QStringLiteral("tidewater_card_2023_12.pdf")), output}).exitCode, 0);
+    const QByteArray bytes = readAll(output);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFOFXHEADER:100\r\n"));
+    EXPECT_TRUE(bytes.contains("ENCODING:UTF-8\r\nCHARSET:CSUNICODE\r\n"));
+    EXPECT_TRUE(bytes.contains("<CREDITCARDMSGSRSV1>"));
+    EXPECT_FALSE(bytes.contains("<BANKMSGSRSV1>"));
+    EXPECT_TRUE(bytes.contains("<ACCTID>1234\r\n"));
+    EXPECT_TRUE(bytes.contains("<CURDEF>EUR\r\n"));
+    EXPECT_TRUE(runOfxDump(output).ok());
+}
+
+TEST_F(CommandLineConversionTest, UnwritableOutputFailsLoudlyAndWritesNothing)
+{
+    const QString pdf = testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf"));
+
+    const QString missingFolder = out(QStringLiteral("no/such/folder/out.ofx"));
+    RunResult result = run({pdf, missingFolder});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("Cannot save to this file"))) << result.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(missingFolder));
+
+    // A folder where the file should go cannot be replaced, not even by root.
+    const QString folder = out(QStringLiteral("folder.ofx"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    result = run({pdf, folder});
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only files";
+    const QString readOnly = out(QStringLiteral("locked.ofx"));
+    {
+        QFile file(readOnly);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner);
+    QFile::setPermissions(m_work.path(), QFile::ReadOwner | QFile::ExeOwner);
+    result = run({pdf, readOnly});
+    QFile::setPermissions(m_work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(readAll(readOnly), QByteArray("keep me"));
+}
+
+TEST_F(CommandLineConversionTest, InputsThatAreNoStatementsGiveAnEmptyDocument)
+{
+    const QString notPdf = out(QStringLiteral("notes.pdf"));
+    {
+        QFile file(notPdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("this is not a PDF at all\n");
+    }
+    const QString output = out(QStringLiteral("empty.ofx"));
+    const RunResult result = run({notPdf, out(QStringLiteral("missing.pdf")), output});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QByteArray bytes = readAll(output);
+    EXPECT_TRUE(bytes.startsWith("OFXHEADER:100\r\n"));
+    EXPECT_TRUE(bytes.endsWith("</SIGNONMSGSRSV1>\r\n</OFX>\r\n"));
+    EXPECT_FALSE(bytes.contains("<STMTTRN>"));
+}
+
+TEST_F(CommandLineConversionTest, JunkInTheSettingsFileIsReadAsDefaultsAndKept)
+{
+    const QByteArray junk = QByteArray("garbage\x01\x02\xff\xfe line\n[main]\nencoding=\x80\x81\nformwidth=abc\n"
+                                       "odd line without equals\n[other]\nkeep=this\n");
+    writeSettings(junk);
+    const QString output = out(QStringLiteral("out.ofx"));
+    const RunResult result = run({testpaths::dataFile(QStringLiteral("ashgrove_chequing_2024_03.pdf")), output});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_TRUE(readAll(output).contains("CHARSET:1252"));
+    const QByteArray after = readAll(settingsFile());
+    // The first run marks itself; nothing that was there is lost.
+    EXPECT_TRUE(after.contains("installed="));
+    EXPECT_TRUE(after.contains("[other]"));
+    EXPECT_TRUE(after.contains("keep=this"));
+    EXPECT_TRUE(after.contains("odd line without equals"));
+}
+
+TEST_F(CommandLineConversionTest, VersionAndHelpAnswerAsTheOnlyParameter)
+{
+    QProcess process;
+    process.start(testpaths::binaryDir() + QStringLiteral("/brisvel"), {QStringLiteral("--version")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("Brisvel 3.0.6.7"));
+
+    process.start(testpaths::binaryDir() + QStringLiteral("/brisvel"), {QStringLiteral("--help")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_TRUE(process.readAllStandardOutput().contains("OUT.ofx"));
+}
+
+}  // namespace
