@@ -225,13 +225,23 @@ bool WriteTestPdf(const QString& path, const std::vector<TTestPdfPage>& pages, c
 
 double TestPdfTextWidth(const QString& text, double size, const QString& font)
 {
-    fz_context* ctx = newContext();
-    if (ctx == nullptr)
-        return 0;
-    const QByteArray name = font.toLatin1();
+    // Glyph advances of the standard fonts never change: look each up once.
+    static QMap<QPair<QString, ushort>, double> advances;
     double width = 0;
-    for (QChar c : text)
-        width += advanceOf(ctx, name.constData(), c.unicode()) * size;
-    fz_drop_context(ctx);
+    fz_context* ctx = nullptr;
+    for (QChar c : text) {
+        const QPair<QString, ushort> key(font, c.unicode());
+        auto found = advances.find(key);
+        if (found == advances.end()) {
+            if (ctx == nullptr)
+                ctx = newContext();
+            if (ctx == nullptr)
+                return 0;
+            found = advances.insert(key, advanceOf(ctx, font.toLatin1().constData(), c.unicode()));
+        }
+        width += found.value() * size;
+    }
+    if (ctx != nullptr)
+        fz_drop_context(ctx);
     return width;
 }

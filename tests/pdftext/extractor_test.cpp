@@ -3,6 +3,7 @@
 
 #include "pdftexttestsupport.h"
 
+#include "pdftext/pageassembler.h"
 #include "pdftext/pdf2extractor.h"
 #include "pdftext/textelement.h"
 
@@ -277,6 +278,31 @@ TEST_F(ExtractorTest, ManyGlyphsOnAPage)
     const TPageList pages = extractTexts(texts);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0]->Count(), 120);
+}
+
+TEST_F(ExtractorTest, GlyphsInAlternatingColoursJoinOnlyUpToALimit)
+{
+    // Every glyph a block of its own that touches the one before: each
+    // joins the element before it, which must not grow without end.
+    std::vector<TTestPdfText> texts;
+    for (int line = 0; line < 30; ++line) {
+        double x = 10;
+        for (int i = 0; i < 600; ++i) {
+            TTestPdfText glyph = coloured(QStringLiteral("m"), x, 20 + line * 20, {i % 2 ? 0.3 : 0.0});
+            glyph.size = 1;
+            x += TestPdfTextWidth(QStringLiteral("m"), 1);
+            texts.push_back(glyph);
+        }
+    }
+    texts.push_back(footer());
+    const TPageList pages = extractTexts(texts);
+    ASSERT_EQ(pages.size(), 1u);
+    qsizetype total = 0;
+    for (const auto& element : pages[0]->Texts) {
+        EXPECT_LE(element->Value().size(), kMaxJoinedLength);
+        total += element->Value().size();
+    }
+    EXPECT_EQ(total, 30 * 600 + QStringLiteral("Page 1 of 1").size());
 }
 
 class PasswordTest : public TExtractionTest {
