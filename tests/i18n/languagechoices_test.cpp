@@ -106,7 +106,8 @@ TEST_F(LanguageMenu, SubmitOnlyForAFileOnDisk)
 TEST_F(LanguageMenu, EveryLocaleQtKnowsGivesEachFileOnce)
 {
     const TLanguageMenu menu = AvailableLanguages(translator);
-    EXPECT_EQ(codes(menu), (QStringList{"de", "en", "en-ca"}));
+    // The built-in languages, two of them overridden by files on disk.
+    EXPECT_EQ(codes(menu), (QStringList{"de", "en", "en-ca", "es", "fr", "it", "pl", "pt", "ru", "uk"}));
     QSet<QString> captions;
     for (const TLanguageChoice& choice : menu.choices)
         captions.insert(choice.caption);
