@@ -6,6 +6,7 @@
 #include "parser/parserstate.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
+#include "pdftext/geometry.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 #include "pdftext/textpage.h"
@@ -14,7 +15,9 @@
 #include <QHash>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+
+using geometry::saturate;
 
 namespace {
 
@@ -76,9 +79,9 @@ void joinRuns(TPage& page, int index, TElementArena& arena, bool growHeight)
     TTextElement* item = page.At(index);
     TTextElement* next = page.At(index + 1);
     item->SetValue(item->Value() + QStringLiteral(" ") + next->Value());
-    item->Width = std::max(1, next->Right() - item->Left);
+    item->Width = std::max(1, saturate(std::int64_t {next->Right()} - item->Left));
     if (growHeight)
-        item->Height = std::max(1, next->Bottom() - item->Top);
+        item->Height = std::max(1, saturate(std::int64_t {next->Bottom()} - item->Top));
     arena.TakeFromPage(page, index + 1);
 }
 
@@ -103,8 +106,8 @@ bool hasTitle(const TLine& header, const QString& text)
 // edge: one column.
 bool stackedInOneColumn(const TTextElement* cur, const TTextElement* nxt)
 {
-    const int curMiddle = cur->Left + cur->Width / 2;
-    const int nxtMiddle = nxt->Left + nxt->Width / 2;
+    const std::int64_t curMiddle = std::int64_t {cur->Left} + cur->Width / 2;
+    const std::int64_t nxtMiddle = std::int64_t {nxt->Left} + nxt->Width / 2;
     return (nxt->Left < curMiddle && curMiddle < nxt->Right())
         || (cur->Left < nxtMiddle && nxtMiddle < cur->Right()) || cur->Left == nxt->Left
         || cur->Right() == nxt->Right();
@@ -137,13 +140,14 @@ void mergeStackedTitles(TLine& header)
             nxt->SetValue(QStringLiteral("MONEY IN"));
         }
 
-        if (!stackedInOneColumn(cur, nxt) || std::abs(nxt->Top - cur->Top) <= cur->Height / 2) {
+        if (!stackedInOneColumn(cur, nxt)
+            || geometry::absolute(std::int64_t {nxt->Top} - cur->Top) <= cur->Height / 2) {
             ++index;
             continue;
         }
         // A second title line of the same column.
         cur->SetValue(cur->Value() + QStringLiteral(" ") + nxt->Value());
-        cur->Height = std::max(1, nxt->Bottom() - cur->Top);
+        cur->Height = std::max(1, saturate(std::int64_t {nxt->Bottom()} - cur->Top));
         nxt->SetValue(QString());
         titles.erase(titles.begin() + index + 1);
     }
@@ -219,7 +223,7 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
         // title it ends; its text is dropped.
         const QString nextValue = next->Value();
         if (!nextValue.isEmpty() && nextValue.at(0).unicode() > 200 && next->Right() > item->Right()) {
-            item->Width = std::max(1, next->Right() - item->Left);
+            item->Width = std::max(1, saturate(std::int64_t {next->Right()} - item->Left));
             arena.TakeFromPage(page, i + 1);
             next = page.At(i + 1);
         }
@@ -233,7 +237,7 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
         }
         // A title split into two runs on one line ("TRANS" "DATE").
         if (next != nullptr && matchesExactly(a + b, SureHeaderWords())
-            && std::abs(item->Top - next->Top) < 2) {
+            && geometry::absolute(std::int64_t {item->Top} - next->Top) < 2) {
             joinRuns(page, i, arena, false);
             continue;
         }
@@ -303,7 +307,7 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
     for (int j = std::min(ifirst, page.Count()) - 1; j >= 0; --j) {
         TTextElement* e = page.At(j);
         runAbove = e;
-        if (e->Bottom() >= header.Top || header.Top - e->Bottom() >= e->Height)
+        if (e->Bottom() >= header.Top || std::int64_t {header.Top} - e->Bottom() >= e->Height)
             break;
         if (!matchesExactly(e->Value(), DatePartWords()))
             continue;
@@ -350,7 +354,7 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
     if ((table.HeaderMap() & kColumnDescription) == 0 && header.Texts.size() > 1) {
         const TTextElement* firstTitle = header.Texts.front();
         header.AddText(arena.Create(QStringLiteral("Description"), firstTitle->Top,
-            firstTitle->Right() + 1, firstTitle->Height, firstTitle->Width));
+            saturate(std::int64_t {firstTitle->Right()} + 1), firstTitle->Height, firstTitle->Width));
         SortElements(header.Texts, TextElementLeftComparer());
     }
     resolveCreditAmountConflict(header);

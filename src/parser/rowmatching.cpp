@@ -7,6 +7,7 @@
 #include "parser/parserstate.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
+#include "pdftext/geometry.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 #include "pdftext/textpage.h"
@@ -14,7 +15,9 @@
 #include "textvalues/textutils.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+
+using geometry::saturate;
 
 namespace {
 
@@ -36,7 +39,7 @@ int widthShare(int width, qsizetype part, qsizetype whole)
 {
     if (part <= 0 || whole <= 0)
         return 1;
-    return static_cast<int>(static_cast<qint64>(width) * part / whole);
+    return saturate(std::int64_t {width} * part / whole);
 }
 
 // A run made here and put into the page's list: the page owns it.
@@ -92,15 +95,15 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
                 TTextElement* date = m_arena.Create(dateText, n->Top, n->Left, n->Height, 1);
                 add(date);
                 const int shift = memoText.isEmpty()
-                    ? n->Width - 1
+                    ? saturate(std::int64_t {n->Width} - 1)
                     : widthShare(n->Width, dateText.size() + 1, memoText.size());
                 n->SetValue(memoText);
                 if (titles.size() > 2 && containsEntry(titles[1]->Value(), DateHeaderExactWords())) {
                     n->Left = titles[2]->Left;
                     n->Width = titles[2]->Width;
                 } else {
-                    n->Left += shift;
-                    n->Width = std::max(1, n->Width - shift);
+                    n->Left = saturate(std::int64_t {n->Left} + shift);
+                    n->Width = std::max(1, saturate(std::int64_t {n->Width} - shift));
                 }
                 n->SetYear(statementYear);
             }
@@ -113,8 +116,8 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
             first->Left = titles[1]->Left;
             first->Width = titles[1]->Width;
         } else {
-            first->Left += shift;
-            first->Width -= shift;
+            first->Left = saturate(std::int64_t {first->Left} + shift);
+            first->Width = saturate(std::int64_t {first->Width} - shift);
         }
         if (first->Width <= 0)
             first->Width = 1;
@@ -137,7 +140,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
             TTextElement* dateTitle = m_arena.Create(QStringLiteral("DATE"), oldFirst->Top,
                 oldFirst->Left, first->Height, first->Width);
             header.Texts.insert(header.Texts.begin(), dateTitle);
-            oldFirst->Left += first->Width + 1;
+            oldFirst->Left = saturate(std::int64_t {oldFirst->Left} + first->Width + 1);
             oldFirst->SetValue(QStringLiteral("MEMO"));
             add(first);
         } else {
@@ -224,7 +227,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
 
         // Text to the right of the header's last column.
         if (hasTitles && lastTitleIsNeighbour && !descAfterAmount
-            && (header.Right + lastTitle->Width < p->Left
+            && (std::int64_t {header.Right} + lastTitle->Width < p->Left
                 || (p->Left > header.Right && (CurrentBankCode == 5 || CurrentBankCode == 15))))
             continue;
 
@@ -245,7 +248,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
         if (p->Value() == QLatin1String("-") && next != nullptr && next->isAmount()
             && next->Top == p->Top) {
             p->SetValue(QStringLiteral("-") + next->Value());
-            p->Width += next->Width;
+            p->Width = saturate(std::int64_t {p->Width} + next->Width);
             m_arena.TakeFromPage(page, i + 1);
         }
 
@@ -256,7 +259,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
             const int shift = widthShare(p->Width, dateText.size(), p->Value().size());
             TTextElement* date = insertIntoPage(page, i, dateText, p->Top, p->Left, p->Height, shift);
             p->SetValue(memoText);
-            p->Left += shift;
+            p->Left = saturate(std::int64_t {p->Left} + shift);
             p = date;
         }
         if (p->ElementType() == tetext && p->ExtractAmount(dateText, memoText)) {
@@ -264,7 +267,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
             TTextElement* amount =
                 insertIntoPage(page, i, dateText, p->Top, p->Left, p->Height, shift);
             p->SetValue(memoText);
-            p->Left += shift;
+            p->Left = saturate(std::int64_t {p->Left} + shift);
             p = amount;
         }
 
@@ -285,7 +288,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
                 break;
         }
         // More than one text line below the row.
-        if (row->Bottom + row->LastLineHeight < p->Top)
+        if (std::int64_t {row->Bottom} + row->LastLineHeight < p->Top)
             break;
         if (CurrentBankCode == 5 && amountText != nullptr && !descAfterAmount)
             break;
@@ -305,7 +308,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
                 break;
             if (startsWithEntry(p->Value(), totalWord()))
                 break;
-            if (CurrentBankCode == 1 && std::abs(p->Left - lineLeft) < 2)
+            if (CurrentBankCode == 1 && geometry::absolute(std::int64_t {p->Left} - lineLeft) < 2)
                 break;
             if (CurrentBankCode == 4
                 && (matchesExactly(p->Value(), BankFourRowCodes())
@@ -315,7 +318,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
                 break;
             if (p->ElementType() == tetext && p->Left > row->Left) {
                 bool amountFollows =
-                    amountText->Bottom() > row->Bottom + amountText->Height / 2;
+                    amountText->Bottom() > std::int64_t {row->Bottom} + amountText->Height / 2;
                 for (int j = i + 1; !amountFollows && j < page.Count() && p->Middle() >= page.At(j)->Top;
                      ++j) {
                     const TTextElement* run = page.At(j);

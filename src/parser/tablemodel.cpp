@@ -5,6 +5,7 @@
 #include "parser/keywordmatch.h"
 #include "parser/parserstate.h"
 #include "pdftext/elementcomparers.h"
+#include "pdftext/geometry.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 
@@ -265,7 +266,7 @@ void TCompleteTable::adjustLine(TLine& line)
                 if (p->Value() != e->Value())
                     p->SetValue(p->Value() + QStringLiteral(" ") + e->Value());
                 if (e->Bottom() > p->Bottom()) {
-                    p->Height = e->Bottom() - p->Top;
+                    p->Height = geometry::saturate(std::int64_t {e->Bottom()} - p->Top);
                     if (e->Bottom() > line.Bottom)
                         line.Bottom = e->Bottom();
                 }
@@ -297,7 +298,7 @@ void TCompleteTable::ArtificialHeader(const TLine& line)
     if (HeaderFound())
         return;
     TLine& header = *Header;
-    const int top = header.Texts.empty() ? line.Top - 2 : header.Top;
+    const int top = header.Texts.empty() ? geometry::saturate(std::int64_t {line.Top} - 2) : header.Top;
     header.Clear();
 
     const bool debitAndCredit = DebitColumn != nullptr && CreditColumn != nullptr;
@@ -330,8 +331,9 @@ void TCompleteTable::ArtificialHeader(const TLine& line)
         int width = e->Width;
         if (a + 1 < rowCount) {
             const TTextElement* next = row[a + 1];
-            if (e->Right() >= next->Left && next->Top < e->Bottom() && next->Left - e->Left > 2)
-                width = next->Left - e->Left - 1;
+            const std::int64_t gap = std::int64_t {next->Left} - e->Left;
+            if (e->Right() >= next->Left && next->Top < e->Bottom() && gap > 2)
+                width = geometry::saturate(gap - 1);
         }
         width = std::min(width, 100);
 
