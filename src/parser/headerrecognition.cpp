@@ -38,6 +38,16 @@ const QString& quoted(const char16_t* words)
     return *it;
 }
 
+// The check-number titles as a title row prints them. Entries written with
+// a dot ("CHECK NO.", "SERIAL NO.") can never equal a text, which loses its
+// dots before matching; inside a checks section they must still start the
+// header row, or its first check is read as part of the title row.
+const QString& checkTitlesWithoutDots()
+{
+    static const QString list = QString(CheckHeaderWords()).remove(u'.');
+    return list;
+}
+
 bool equalsIgnoringCase(const QString& a, const char* b)
 {
     return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
@@ -190,7 +200,8 @@ bool HeaderMatchSure(const QString& s, const QString& snext, int statement,
     if (s.size() > kMaxSureTitleLength)
         return false;
     const bool sure = matchesExactly(s, SureHeaderWords())
-        || (matchesExactly(s, CheckHeaderWords()) && startsWithEntry(lastheader, CheckSectionWords()))
+        || ((matchesExactly(s, CheckHeaderWords()) || matchesExactly(s, checkTitlesWithoutDots()))
+            && startsWithEntry(lastheader, CheckSectionWords()))
         || (matchesExactly(s, BalanceHeaderWords()) && statement == 11);
     if (sure && !startsWithEntry(s, SectionEndWords()))
         return true;

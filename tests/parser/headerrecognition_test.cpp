@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Titles, HeaderMatchSureCase,
         TSureCase{"Withdrawal", "Balance", 0, "", false},
         TSureCase{"Check", "Amount", 0, "CHECKS PAID", true},
         TSureCase{"Check", "Amount", 0, "ELECTRONIC WITHDRAWALS", false},
+        TSureCase{"CHECK NO.", "DATE PAID", 0, "CHECKS PAID", true},
+        TSureCase{"Serial No.", "Amount", 0, "Checks and Substitute Checks", true},
+        TSureCase{"CHECK NO.", "DATE PAID", 0, "DEPOSITS", false},
         TSureCase{"Balance", "", 11, "", true}, TSureCase{"Balance", "", 0, "", false},
         TSureCase{"Coffee Shop", "12.50", 0, "", false}, TSureCase{"", "", 0, "", false}));
 
