@@ -1,0 +1,29 @@
+#pragma once
+// The guidance texts around the main window: the help panel's explanation
+// of the control under the mouse, and the notice shown on the first start.
+// Static, main thread only.
+
+#include "textvalues/datetime.h"
+
+#include <QString>
+
+struct THintPackage {
+    QString Hint;       // shown in the help panel
+    QString ButtonURL;  // address for the panel's Help button; empty: no button
+};
+
+class THintHelper {
+public:
+    // The hint for a control's name: the first keyword contained in it
+    // (letter case ignored) wins; any other text gives the general hint.
+    static THintPackage GetHint(const QString& s);
+};
+
+// The first-run notice as HTML lines joined with CR LF. The date line shows
+// today as year-month-day with the locale's abbreviated month name
+// (FormatSettings()).
+QString FirstNoticeText(TDateTime today);
+
+// A day number as "2015-Mar-03": four-digit year, the locale's abbreviated
+// month name, two-digit day. Empty for a value that holds no date.
+QString YearMonthDayText(TDateTime date);
