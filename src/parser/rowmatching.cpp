@@ -183,6 +183,8 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
         hasTitles && containsEntry(lastTitle->Value(), HeaderNeighbourWords());
     const bool headerHasAmount = (HeaderMap() & kColumnAmount) != 0;
     const bool headerFound = HeaderFound();
+    const TTextElement* dateTitle =
+        titleCount > 1 && IsDateColumn(titles[0]->Value()) ? titles[0] : nullptr;
 
     bool dateSeen = false;
     bool secondDate = false;
@@ -279,6 +281,15 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
                 m_arena.TakeFromPage(page, i + 1);
             }
         }
+
+        // A row that began with a text in the date column and has no date
+        // yet ends at a date below that text in the same column: the text
+        // was a line of its own (a title printed over the header band), and
+        // the date starts the real row even where the two lines overlap.
+        if (dateTitle != nullptr && p->isDate() && row->DateText == nullptr
+            && rowFirst->ElementType() == tetext && p->Top > rowFirst->Top
+            && rowFirst->Left <= dateTitle->Right() && p->Left <= dateTitle->Right())
+            break;
 
         const TTextElement* amountText = row->AmountText;
         if (p->Top > row->Bottom) {

@@ -59,6 +59,22 @@ TEST_F(FindLineTest, GapOfMoreThanOneLineEndsTheRow)
     EXPECT_EQ(m_index, 3);
 }
 
+TEST_F(FindLineTest, TitleLinesOverTheFirstRowStayARowOfTheirOwn)
+{
+    // Title lines printed in the date column, the second overlapping the
+    // first dated row: the date starts the real row.
+    addRuns(page, {{"Statement of account", 50, 100, 60}, {"Private customers", 130, 100, 90},
+        {"Current account", 50, 112, 60}, {"01/05", 50, 116}, {"Coffee", 100, 116},
+        {"12.50", 305, 116}});
+    auto titleRow = findLineAt(0);
+    for (const TTextElement* run : titleRow->Texts)
+        EXPECT_FALSE(run->isDate());
+    EXPECT_EQ(m_index, 3);
+    ASSERT_EQ(page.At(m_index)->Value(), QStringLiteral("01/05"));
+    auto row = findLineAt(m_index);
+    EXPECT_EQ(values(row->Texts), QStringList({"01/05", "Coffee", "12.50"}));
+}
+
 TEST_F(FindLineTest, LastRunOfThePageMakesARowOfItsOwn)
 {
     addRuns(page, {{"Header text", 100, 50}, {"01/05", 50, 100}});
