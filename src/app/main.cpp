@@ -4,6 +4,7 @@
 #include "app/commandlineconversion.h"
 #include "app/dumptext.h"
 #include "support/myapp.h"
+#include "ui/runinteractive.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -72,9 +73,7 @@ int runCommandLineConversion(int argc, char** argv, const QStringList& params)
 
 int runInteractive(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QTextStream(stderr) << "brisvel: the main window is not part of this build yet" << Qt::endl;
-    return 1;
+    return RunInteractive(argc, argv);
 }
 
 }  // namespace

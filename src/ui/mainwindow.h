@@ -1,0 +1,181 @@
+#pragma once
+// The main window: the user loads PDF statements, reviews the transactions
+// in the list and converts the checked rows into an OFX file.
+//
+// The window holds one TConverterSession, which owns the transactions; the
+// list rows only point at them. Everything that needs no widget lives in
+// the session and in app/ofxconversion.h; the window maps controls onto
+// them. Dialogs go through the virtual ask* methods so tests can answer.
+
+#include "app/convertersession.h"
+#include "app/mainsettings.h"
+#include "i18n/translatable.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TTransactionItem;
+
+struct TMainWindowOptions {
+    // Folder below which the settings files live; empty: the user's
+    // configuration folder.
+    QString settingsBase;
+    // How long the first start waits for the install notice, in ms.
+    int installNoticeTimeoutMs = 5000;
+};
+
+class TfmMain : public QMainWindow, public ITranslatable {
+    Q_OBJECT
+public:
+    explicit TfmMain(const TMainWindowOptions& options = {}, QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    // ITranslatable
+    void Translate(quint16 iKey, const QString& value) override;
+    QString GetTranslateSectionName() const override { return QStringLiteral("TfmMain"); }
+    void PostTranslate() override;
+
+    // Loads the files named on the command line (each replaces the list);
+    // the interactive road never converts. True when it converted.
+    bool LoadFromCommandLine();
+
+    // The load routine: a missing file does nothing; a PDF is parsed; the
+    // list is rebuilt for any existing file.
+    void LoadFile(const QString& aFileName);
+    void ClearListView();
+    void UpdateTransactionsView();
+    void PopulateColumnHeader();
+    void RepopulateItems();
+    void AdjustYear(int newyear);
+    void SetHint(const QString& s, bool AsIs = false);
+    // The checked rows' transactions in display order.
+    QList<TParsedTransaction*> PrepareTransactionList() const;
+    // Writes the checked rows to aFileName; says "Cannot save to this file"
+    // and returns false when that fails.
+    bool SaveOFXFile(const QString& aFileName);
+
+    const TConverterSession& session() const { return m_session; }
+    TTransactionItem* rowAt(int index) const;
+    int rowCount() const;
+    QString placeholderText() const { return m_placeholder; }
+    // The name proposed by Convert for the file-name box's text.
+    static QString ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder);
+
+    // Handlers, public so menus, the command line and tests use them alike.
+    void btReadFileClick();
+    void btSaveClick();
+    void ckSelectAllClick();
+    void ckChangeAmountSignClick();
+    void cbInputDateFormatChange();
+    void edYearChange(int value);
+    void edFileNameEnter();
+    void edFileNameExit();
+    void edFileNameReturn();
+    void lvImportItemDblClick(QTreeWidgetItem* item);
+    void ApplicationEvents1Idle();
+    void mnAboutClick();
+    void OpenMappingFolder1Click();
+    void mnOnlineHelpClick();
+
+protected:
+    // Seams for dialogs; tests override them.
+    virtual QStringList askOpenFiles(const QString& startFolder, const QString& proposedName);
+    virtual QString askSaveFile(const QString& startFolder, const QString& proposedName);
+    virtual int showMessage(const QString& text, unsigned flags, const QString& caption);
+    virtual std::optional<QString> askPassword(const QString& fileName);
+    virtual void showFirstNotice();
+    virtual void showAbout();
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const TMainWindowOptions& options);
+    void buildControls();
+    void buildMenus();
+    void restoreSettings(const TMainSettings& s);
+    TMainSettings collectSettings() const;
+    void FormCloseQuery();
+    void parseWithBusyCursor(const QString& fileName, bool reread);
+    QString fileNameBoxPath() const;
+    void PDFParseCallback(int stage, const QString& stext);
+    void rebuildLanguageMenu();
+
+public:
+    // Controls, named as the help panel and the settings know them.
+    QLineEdit* edFileName = nullptr;
+    QPushButton* btReadFile = nullptr;
+    QComboBox* cbInputDateFormat = nullptr;
+    QSpinBox* edYear = nullptr;
+    QPushButton* ckChangeAmountSign = nullptr;
+    QCheckBox* ckSelectAll = nullptr;
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsGrid = nullptr;
+    QTreeWidget* lvImport = nullptr;
+    QPushButton* btSave = nullptr;
+    QScrollArea* scOutput = nullptr;
+    QComboBox* cbTarget = nullptr;
+    QComboBox* cbOFXAccountType = nullptr;
+    QComboBox* edOFXAccountNumber = nullptr;
+    QComboBox* edOFXCurrency = nullptr;
+    QDoubleSpinBox* edOFXBalance = nullptr;
+    QComboBox* edOFXBankID = nullptr;
+    QComboBox* cbBranchID = nullptr;
+    QComboBox* cbOFXEncoding = nullptr;
+    QCheckBox* ckPayeeMemoDuplicate = nullptr;
+    QCheckBox* ckDeterministicReference = nullptr;
+    QCheckBox* ckOpenAfterSave = nullptr;
+    QLabel* laHelpHint = nullptr;
+    QPushButton* btHint = nullptr;
+    QLabel* laBankID = nullptr;
+    QLabel* laAccountNumber = nullptr;
+
+    QMenu* mnFile = nullptr;
+    QMenu* mnEdit = nullptr;
+    QMenu* mnLanguage = nullptr;
+    QMenu* mnHelp = nullptr;
+    QAction* mnLoad = nullptr;
+    QAction* mnSave = nullptr;
+    QAction* mnOpenMappingFolder = nullptr;
+    QAction* mnExit = nullptr;
+    QAction* mnAddEditTranslation = nullptr;
+    QAction* mnSubmitTranslation = nullptr;
+    QAction* mnOnlineHelp = nullptr;
+    QAction* mnCheckForUpdates = nullptr;
+    QAction* mnAbout = nullptr;
+
+private:
+    TConverterSession m_session;
+    TMainSettings m_settings;  // what the start read; the close writes it back updated
+    bool m_FirstTime = false;
+    bool m_FirstTimeRun = false;
+    bool m_shownOnce = false;
+    bool m_parsing = false;
+    bool m_changingYear = false;
+    QString m_ProfilesFolder;
+    QString m_openFolder;
+    QString m_saveFolder;
+    QString m_hintLink;
+    QString m_placeholder = QStringLiteral("Type a file name here or browse and load...");
+    QString m_allFiles = QStringLiteral("All Files");
+    QString m_openTitle = QStringLiteral("Select a transaction file(s)");
+    QString m_saveTitle = QStringLiteral("Save data to...");
+    QString m_cannotSave = QStringLiteral("Cannot save to this file");
+    QStringList m_translatedColumnNames;
+    int m_lastYear = 0;
+};

@@ -1,0 +1,489 @@
+// The main window's flows: loading statements, the review operations on
+// the list, the help panel, Convert, and the dialogs behind them.
+
+#include "ui/mainwindow.h"
+
+#include "app/commandline.h"
+#include "app/ofxconversion.h"
+#include "app/transactionview.h"
+#include "model/parsedtransaction.h"
+#include "settings/storages.h"
+#include "support/hinthelper.h"
+#include "support/myapp.h"
+#include "support/sharedops.h"
+#include "textvalues/datehelper.h"
+#include "textvalues/textutils.h"
+#include "ui/aboutbox.h"
+#include "ui/firstnotice.h"
+#include "ui/transactionitem.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+// Restores the normal cursor however the parse ends.
+class TBusyCursor {
+public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+QString existingFolderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    return !path.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+}  // namespace
+
+// ---- seams -----------------------------------------------------------------
+
+QStringList TfmMain::askOpenFiles(const QString& startFolder, const QString& proposedName)
+{
+    const QString filter = QStringLiteral("(PDF Files) (*.PDF *.pdf);;%1 (*)").arg(m_allFiles);
+    const QString start = proposedName.isEmpty() ? startFolder : QDir(startFolder).filePath(proposedName);
+    return QFileDialog::getOpenFileNames(this, m_openTitle, start, filter);
+}
+
+QString TfmMain::askSaveFile(const QString& startFolder, const QString& proposedName)
+{
+    const QString start = QDir(startFolder).filePath(proposedName);
+    return QFileDialog::getSaveFileName(this, m_saveTitle, start, QStringLiteral("(*.ofx) (*.ofx)"));
+}
+
+int TfmMain::showMessage(const QString& text, unsigned flags, const QString& caption)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(caption);
+    box.setText(text);
+    switch (flags & 0xF0) {
+    case mb::ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case mb::ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case mb::ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case mb::ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (flags & 0x0F) {
+    case mb::OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case mb::YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return mb::IDCANCEL;
+    case QMessageBox::Yes: return mb::IDYES;
+    case QMessageBox::No: return mb::IDNO;
+    default: return mb::IDOK;
+    }
+}
+
+std::optional<QString> TfmMain::askPassword(const QString& fileName)
+{
+    Q_UNUSED(fileName);
+    bool ok = false;
+    const QString password = QInputDialog::getText(this, MyApp().Name, QStringLiteral("PDF Password:"),
+                                                   QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return password;
+}
+
+void TfmMain::showFirstNotice()
+{
+    TConverterFirstNotice::Show(this);
+}
+
+void TfmMain::showAbout()
+{
+    TfmAbout::ShowForm(QStringLiteral("Brisvel"), AppVersionText(), MyApp().ProductURL, 2008, this);
+}
+
+// ---- start-up and command line -----------------------------------------------
+
+void TfmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        QTimer::singleShot(0, this, &TfmMain::ApplicationEvents1Idle);
+    }
+}
+
+void TfmMain::ApplicationEvents1Idle()
+{
+    if (!m_FirstTime)
+        return;
+    m_FirstTime = false;
+    if (m_FirstTimeRun)
+        showFirstNotice();
+    if (edFileName->text().isEmpty() || edFileName->text() == m_placeholder)
+        btReadFileClick();
+}
+
+bool TfmMain::LoadFromCommandLine()
+{
+    if (TCommandLine::IgnoreCommandLine() || TCommandLine::Params().isEmpty())
+        return false;
+    const TCommandLineRequest request = SortCommandLine(TCommandLine::Params(), m_ProfilesFolder);
+    for (const QString& input : request.inputs) {
+        if (!QFileInfo(input).isFile())
+            continue;
+        edFileName->setText(input);
+        m_openFolder = QFileInfo(input).absolutePath();
+        edFileNameEnter();
+        LoadFile(input);
+    }
+    // The window never converts: the command-line road runs without it.
+    return false;
+}
+
+// ---- file-name box ---------------------------------------------------------------
+
+void TfmMain::edFileNameExit()
+{
+    if (!edFileName->text().isEmpty())
+        return;
+    QFont font = edFileName->font();
+    font.setItalic(true);
+    edFileName->setFont(font);
+    QPalette palette = edFileName->palette();
+    palette.setColor(QPalette::Text, Qt::gray);
+    edFileName->setPalette(palette);
+    edFileName->setText(m_placeholder);
+}
+
+void TfmMain::edFileNameEnter()
+{
+    if (edFileName->text() == m_placeholder)
+        edFileName->clear();
+    QFont font = edFileName->font();
+    font.setItalic(false);
+    edFileName->setFont(font);
+    edFileName->setPalette(QPalette());
+}
+
+void TfmMain::edFileNameReturn()
+{
+    const QString path = edFileName->text();
+    if (path != m_placeholder && QFileInfo(path).isFile()) {
+        ClearListView();
+        LoadFile(path);
+    } else {
+        btReadFileClick();
+    }
+}
+
+QString TfmMain::fileNameBoxPath() const
+{
+    const QString text = edFileName->text();
+    return text == m_placeholder ? QString() : text;
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edYear && event->type() == QEvent::Wheel)
+        return true;  // the wheel never changes the year
+    if (watched == edFileName) {
+        if (event->type() == QEvent::FocusIn)
+            edFileNameEnter();
+        else if (event->type() == QEvent::FocusOut)
+            edFileNameExit();
+    }
+    if (event->type() == QEvent::ToolTip) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            // Inner parts of a control (a combo box's editor) have no name of
+            // their own: the hint is the control's.
+            QObject* named = widget;
+            while (named && (named->objectName().isEmpty() || named->objectName().startsWith(QStringLiteral("qt_"))))
+                named = named->parent();
+            SetHint(named ? named->objectName() : QString());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- loading -----------------------------------------------------------------------
+
+void TfmMain::btReadFileClick()
+{
+    QString proposed;
+    const QString text = textutils::Trim(edFileName->text());
+    if (text != m_placeholder && !text.isEmpty()) {
+        if (m_openFolder.isEmpty()) {
+            const QString folder = existingFolderOf(text);
+            m_openFolder = folder.isEmpty() ? GetDownloadsFolder() : folder;
+        }
+        proposed = QFileInfo(text).fileName();
+    } else if (m_openFolder.isEmpty()) {
+        m_openFolder = GetDownloadsFolder();
+    }
+
+    const QStringList files = askOpenFiles(m_openFolder, proposed);
+    if (files.isEmpty())
+        return;
+    ClearListView();
+    for (const QString& file : files) {
+        edFileName->setText(file);
+        m_openFolder = QFileInfo(file).absolutePath();
+        edFileNameEnter();
+        LoadFile(file);
+        QCoreApplication::processEvents();
+    }
+}
+
+void TfmMain::LoadFile(const QString& aFileName)
+{
+    if (!QFileInfo(aFileName).isFile())
+        return;
+    if (ExtractFileExt(aFileName).toUpper() == QStringLiteral(".PDF"))
+        parseWithBusyCursor(aFileName, false);
+    UpdateTransactionsView();
+}
+
+void TfmMain::parseWithBusyCursor(const QString& fileName, bool reread)
+{
+    Q_UNUSED(reread);
+    if (m_parsing)
+        return;  // two parses must never overlap (events run inside a parse)
+    m_parsing = true;
+    const TParseOptions options {edYear->value(), cbInputDateFormat->currentText()};
+    {
+        const TBusyCursor busy;
+        ClearListView();
+        m_session.ParsePDFFile(fileName, true, options,
+                               [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
+    }
+    m_parsing = false;
+}
+
+void TfmMain::PDFParseCallback(int stage, const QString& stext)
+{
+    Q_UNUSED(stage);
+    Q_UNUSED(stext);
+    // Keeps the window painting while a long statement is read.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfmMain::ClearListView()
+{
+    if (!lvImport)
+        return;
+    lvImport->setUpdatesEnabled(false);
+    lvImport->clear();
+    m_session.ClearTransactions();
+    lvImport->setUpdatesEnabled(true);
+}
+
+void TfmMain::UpdateTransactionsView()
+{
+    lvImport->setUpdatesEnabled(false);
+    lvImport->setSortingEnabled(false);
+    lvImport->clear();
+    QList<QTreeWidgetItem*> rows;
+    int number = 0;
+    for (TParsedTransaction* transaction : m_session.transactions()) {
+        auto* row = new TTransactionItem(transaction);
+        transaction->SetRow(++number);
+        row->FillTransactionListItem();
+        row->setCheckState(0, Qt::Checked);
+        rows.append(row);
+    }
+    lvImport->addTopLevelItems(rows);
+    // Load order again: the first column ascending.
+    lvImport->sortByColumn(0, Qt::AscendingOrder);
+    lvImport->setSortingEnabled(true);
+    for (int i = 0; i < lvImport->columnCount(); ++i)
+        lvImport->resizeColumnToContents(i);
+    lvImport->setUpdatesEnabled(true);
+}
+
+void TfmMain::RepopulateItems()
+{
+    for (int i = 0; i < rowCount(); ++i)
+        rowAt(i)->FillTransactionListItem();
+}
+
+int TfmMain::rowCount() const
+{
+    return lvImport->topLevelItemCount();
+}
+
+TTransactionItem* TfmMain::rowAt(int index) const
+{
+    return static_cast<TTransactionItem*>(lvImport->topLevelItem(index));
+}
+
+// ---- review ------------------------------------------------------------------------
+
+void TfmMain::ckSelectAllClick()
+{
+    const Qt::CheckState state = ckSelectAll->isChecked() ? Qt::Checked : Qt::Unchecked;
+    for (int i = 0; i < rowCount(); ++i) {
+        if (rowAt(i)->transaction())
+            rowAt(i)->setCheckState(0, state);
+    }
+}
+
+void TfmMain::ckChangeAmountSignClick()
+{
+    m_session.ChangeAmountSigns();
+    RepopulateItems();
+}
+
+void TfmMain::lvImportItemDblClick(QTreeWidgetItem* item)
+{
+    auto* row = static_cast<TTransactionItem*>(item);
+    if (!row || !row->transaction())
+        return;
+    TConverterSession::NegateAmount(row->transaction());
+    row->FillTransactionListItem();
+}
+
+void TfmMain::cbInputDateFormatChange()
+{
+    const QString path = fileNameBoxPath();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    parseWithBusyCursor(path, true);
+    UpdateTransactionsView();
+}
+
+void TfmMain::edYearChange(int value)
+{
+    if (m_changingYear)
+        return;
+    TDateHelper::SetCurrentYear(value);
+    AdjustYear(value);
+}
+
+void TfmMain::AdjustYear(int newyear)
+{
+    const QList<TParsedTransaction*> kept = m_session.AdjustYear(newyear);
+    m_lastYear = newyear;
+    UpdateTransactionsView();
+    if (!kept.isEmpty()) {
+        AppMessageBox(QStringLiteral("%1 transaction(s) dated 29 February keep their date: %2 has no 29 February.")
+                          .arg(kept.size())
+                          .arg(newyear),
+                      mb::ICONINFORMATION);
+    }
+}
+
+// ---- help panel and menus -------------------------------------------------------------
+
+void TfmMain::SetHint(const QString& s, bool AsIs)
+{
+    if (AsIs) {
+        laHelpHint->setText(s);
+        btHint->hide();
+        return;
+    }
+    const THintPackage hint = THintHelper::GetHint(s);
+    if (hint.Hint.isEmpty())
+        return;
+    laHelpHint->setText(hint.Hint);
+    m_hintLink = hint.ButtonURL;
+    btHint->setVisible(!m_hintLink.isEmpty());
+}
+
+void TfmMain::mnAboutClick()
+{
+    showAbout();
+}
+
+void TfmMain::OpenMappingFolder1Click()
+{
+    ShellOpen(m_ProfilesFolder);
+}
+
+void TfmMain::mnOnlineHelpClick()
+{
+    ShellOpen(MyApp().ManualURL);
+}
+
+// ---- convert -----------------------------------------------------------------------------
+
+QList<TParsedTransaction*> TfmMain::PrepareTransactionList() const
+{
+    QList<TParsedTransaction*> list;
+    for (int i = 0; i < rowCount(); ++i) {
+        const TTransactionItem* row = rowAt(i);
+        if (row->checkState(0) == Qt::Checked && row->transaction())
+            list.append(row->transaction());
+    }
+    return list;
+}
+
+QString TfmMain::ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder)
+{
+    if (fileNameBoxText.isEmpty() || fileNameBoxText == placeholder)
+        return QStringLiteral("file1.ofx");
+    // Two steps: the statement's extension goes, then what looks like one
+    // is replaced ("Jan.2015.pdf" proposes "Jan.ofx").
+    const QString name = ChangeFileExt(QFileInfo(fileNameBoxText).fileName(), QString());
+    return ChangeFileExt(name, QStringLiteral(".ofx"));
+}
+
+void TfmMain::btSaveClick()
+{
+    if (PrepareTransactionList().isEmpty())
+        return;
+    if (m_saveFolder.isEmpty())
+        m_saveFolder = existingFolderOf(fileNameBoxPath());
+    const QString chosen = askSaveFile(m_saveFolder, ProposedOutputName(edFileName->text(), m_placeholder));
+    if (chosen.isEmpty())
+        return;
+    const QString path = ChangeFileExt(chosen, QStringLiteral(".ofx"));
+    m_saveFolder = QFileInfo(path).absolutePath();
+
+    TWriterSettings w;
+    w.encoding = cbOFXEncoding->currentText();
+    w.balance = edOFXBalance->value();
+    w.supplyBalance = true;
+    w.payeeMemoDuplicate = ckPayeeMemoDuplicate->isChecked();
+    w.currency = edOFXCurrency->currentText();
+    w.bankID = edOFXBankID->currentText();
+    w.accountID = edOFXAccountNumber->currentText();
+    w.accountType = cbOFXAccountType->currentText();
+    w.target = cbTarget->currentIndex() < 0 ? 0 : cbTarget->currentIndex();
+    w.branchID = cbBranchID->currentText();
+    w.deterministicReference = ckDeterministicReference->isChecked();
+    ApplyWriterSettings(w);
+
+    bool saved = false;
+    {
+        const TDotDecimalSeparator dot;
+        saved = SaveOFXFile(path);
+    }
+    if (saved && ckOpenAfterSave->isChecked())
+        ShellOpen(path);
+}
+
+bool TfmMain::SaveOFXFile(const QString& aFileName)
+{
+    const TSaveChoices choices {cbOFXEncoding->currentText(), cbOFXAccountType->currentText(), cbTarget->currentText()};
+    QString error;
+    if (SaveOFXDocument(aFileName, PrepareTransactionList(), choices, &error))
+        return true;
+    AppMessageBox(m_cannotSave, mb::OK, MyApp().Name);
+    return false;
+}
