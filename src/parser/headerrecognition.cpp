@@ -230,10 +230,13 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
         TTextElement* item = page.At(i);
         TTextElement* next = page.At(i + 1);
 
-        // A trailing mark (a glyph beyond the printable range) widens the
-        // title it ends; its text is dropped.
+        // A trailing mark (a symbol glyph beyond the printable range, such as
+        // a dagger or a bullet) widens the title it ends; its text is
+        // dropped. A run that starts with a letter or digit is a title of its
+        // own, also in accented Latin, Cyrillic or Japanese script.
         const QString nextValue = next->Value();
-        if (!nextValue.isEmpty() && nextValue.at(0).unicode() > 200 && next->Right() > item->Right()) {
+        if (!nextValue.isEmpty() && nextValue.at(0).unicode() > 200
+            && !nextValue.at(0).isLetterOrNumber() && next->Right() > item->Right()) {
             item->Width = std::max(1, saturate(std::int64_t {next->Right()} - item->Left));
             arena.TakeFromPage(page, i + 1);
             next = page.At(i + 1);

@@ -140,6 +140,32 @@ TEST_F(FindHeaderTest, TitlePairsPrintedApartAreJoined)
     EXPECT_EQ(page.Count(), 6);
 }
 
+TEST_F(FindHeaderTest, TrailingMarkWidensItsTitle)
+{
+    addRuns(page, {{"Date", 50, 80}, {"Description", 100, 80, 80}, {"Amount", 300, 80, 40},
+        {"\xe2\x80\xa0", 341, 80, 5}, {"01/05", 50, 100}});
+    ASSERT_TRUE(findAt(0));
+    EXPECT_EQ(titles(), QStringList({"Date", "DESCRIPTION", "AMOUNT"}));
+    EXPECT_EQ(table->Header->Texts[2]->Width, 45);
+    EXPECT_EQ(page.Count(), 4);
+}
+
+TEST_F(FindHeaderTest, TitlesInOtherScriptsAreNoMarks)
+{
+    addRuns(page, {{"\xd0\x94\xd0\xb0\xd1\x82\xd0\xb0", 50, 80},  // Дата
+        {"\xd0\x9e\xd0\xbf\xd0\xb8\xd1\x81\xd0\xb0\xd0\xbd\xd0\xb8\xd0\xb5", 100, 80, 80},  // Описание
+        {"\xd0\xa0\xd0\xb0\xd1\x81\xd1\x85\xd0\xbe\xd0\xb4", 300, 80, 40},  // Расход
+        {"\xd0\x9f\xd1\x80\xd0\xb8\xd1\x85\xd0\xbe\xd0\xb4", 400, 80, 40},  // Приход
+        {"01/05", 50, 100}});
+    ASSERT_TRUE(findAt(0));
+    // Nothing was taken off the page as a mark; the description title the
+    // lists do not know is made up.
+    EXPECT_EQ(page.Count(), 5);
+    EXPECT_EQ(titles().size(), 4);
+    EXPECT_TRUE(titles().contains(QStringLiteral("Description")));
+    EXPECT_EQ(table->HeaderMap(), 48 | 1 | 2 | 4);
+}
+
 TEST_F(FindHeaderTest, TitleSplitInsideAWordIsJoined)
 {
     addRuns(page, {{"Trans", 50, 80, 20}, {"Date", 71, 80, 20}, {"Description", 100, 80, 80},
