@@ -132,7 +132,11 @@ void TTableEmitter::run()
         m_table.reversed = true;
     if (m_roles.check != kNoColumn) {
         if (!m_table.credits) {
-            m_table.debits = true;
+            // A check number column makes a listing of checks, which are
+            // money out; but an amount column printed with both signs is an
+            // account listing with a check column, whose signs stand.
+            if (!(m_table.HasPositives && m_table.HasNegatives))
+                m_table.debits = true;
             m_table.checks = true;
         } else {
             m_roles.check = kNoColumn;

@@ -173,9 +173,14 @@ bool TSectionRules::statementInformation()
     if (CurrentBankCode == 22 || !startsWithEntry(m_h.Value(), StatementInfoWords()))
         return false;
     m_parser.FlushTable(false, table().HeaderText, false);
-    table().debits = false;
-    table().credits = false;
-    table().checks = false;
+    // The account number or statement date printed at the top of every
+    // page must not end the section that goes on below it.
+    const bool runningHead = m_page.Number > 1 && !m_state.RowsOnPage;
+    if (!runningHead) {
+        table().debits = false;
+        table().credits = false;
+        table().checks = false;
+    }
     return true;
 }
 
@@ -306,7 +311,7 @@ bool isPeriodStart(const TTextElement& h, const TTextElement* v)
     return v != nullptr && v->isDate() && v->DateValue() - h.DateValue() > kPeriodMinDays;
 }
 
-TRuleOutcome collectUnderHeader(TPDFStatementParser& parser, TPage& page, int& index)
+TRuleOutcome collectUnderHeader(TPDFStatementParser& parser, TPage& page, int& index, TWalkState& state)
 {
     TCompleteTable& table = *parser.CurrentTable();
     TLine& header = *table.Header;
@@ -326,10 +331,11 @@ TRuleOutcome collectUnderHeader(TPDFStatementParser& parser, TPage& page, int& i
     if ((CurrentBankCode == 3 || CurrentBankCode == 21) && h->ElementType() != tedate)
         return TRuleOutcome::NextRun;
     table.Lines.push_back(table.FindLine(page, h, index));
+    state.RowsOnPage = true;
     return TRuleOutcome::Continue;
 }
 
-TRuleOutcome collectWithoutHeader(TPDFStatementParser& parser, TPage& page, int& index)
+TRuleOutcome collectWithoutHeader(TPDFStatementParser& parser, TPage& page, int& index, TWalkState& state)
 {
     TCompleteTable& table = *parser.CurrentTable();
     TTextElement* h = page.At(index);
@@ -358,6 +364,7 @@ TRuleOutcome collectWithoutHeader(TPDFStatementParser& parser, TPage& page, int&
 
     TLine& row = *line;
     table.Lines.push_back(std::move(line));
+    state.RowsOnPage = true;
     table.ArtificialHeader(row);
     SortElements(row.Texts, TextElementLeftComparer());
     table.AdjustLineToHeader(row);
@@ -378,11 +385,11 @@ TRuleOutcome ApplySectionRules(TPDFStatementParser& parser, TPage& page, int ind
     return TSectionRules(parser, page, index, state).run();
 }
 
-TRuleOutcome CollectRows(TPDFStatementParser& parser, TPage& page, int& index)
+TRuleOutcome CollectRows(TPDFStatementParser& parser, TPage& page, int& index, TWalkState& state)
 {
     if (page.At(index) == nullptr)
         return TRuleOutcome::NotTaken;
     if (parser.CurrentTable()->HeaderFound())
-        return collectUnderHeader(parser, page, index);
-    return collectWithoutHeader(parser, page, index);
+        return collectUnderHeader(parser, page, index, state);
+    return collectWithoutHeader(parser, page, index, state);
 }

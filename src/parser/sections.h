@@ -23,4 +23,5 @@ TRuleOutcome ApplySectionRules(TPDFStatementParser& parser, TPage& page, int ind
 
 // Row collection at run index. Continue when a row was collected or a
 // header found: index is then where the walk goes on. NextRun otherwise.
-TRuleOutcome CollectRows(TPDFStatementParser& parser, TPage& page, int& index);
+// A collected row sets state.RowsOnPage.
+TRuleOutcome CollectRows(TPDFStatementParser& parser, TPage& page, int& index, TWalkState& state);

@@ -124,7 +124,6 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
         // again from the pages as extracted. Only once: a statement that
         // contradicts itself keeps what its second reading gives.
         freeTransactions(found);
-        resetTables();
         TDateHelper::SetStatementYear(startYear);
         TDateHelper::ConsiderDotAsSeparator(startDots);
         pages = snapshot.Restore();
@@ -146,6 +145,9 @@ void TPDFStatementParser::resetTables()
 
 void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
 {
+    // Tables of an earlier run refer to runs of pages that may be gone; a
+    // run starts from no table at all.
+    resetTables();
     TDateHelper::ConsiderDotAsSeparator(true);
     ResetParserState();
     SetElementBankCode(0);
@@ -166,6 +168,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
 
 void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
 {
+    state.RowsOnPage = false;
     page.Sort(TextElementTopComparer());
     if (page.Number == 1) {
         DetectBankAndKind(page, *m_arena, state.KeepHeaderOnSection);
@@ -189,7 +192,9 @@ void TPDFStatementParser::flushForRepeatedHeaderAtPageStart(TPage& page)
     const int count = page.Count();
     for (int i = 0; i + 2 < count; ++i) {
         if (HeaderMatchSure(page.At(i)->Value(), page.At(i + 1)->Value(), CurrentBankCode, QString())) {
-            FlushTable(false, QString(), false);
+            // The header repeated on a new page goes on with the section of
+            // the page before: its title keeps the money direction.
+            FlushTable(false, m_currentTable->HeaderText, false);
             return;
         }
     }
@@ -255,7 +260,7 @@ void TPDFStatementParser::walkElements(TPage& page, TWalkState& state)
         }
 
         int next = i;
-        if (CollectRows(*this, page, next) == TRuleOutcome::Continue) {
+        if (CollectRows(*this, page, next, state) == TRuleOutcome::Continue) {
             // The collector leaves the index at the run that ended the row,
             // or at the row's own last run when the page ran out: that run
             // was taken, so the walk moves past it.

@@ -58,7 +58,9 @@ public:
 
     // The page walk and the emission pass over pages already extracted (in
     // document order, Number 1-based). Edits the pages' runs. Appends to
-    // transactions.
+    // transactions. Starts from no table: the tables of an earlier run are
+    // freed. The tables it leaves refer to runs of pages; do not read their
+    // runs once the pages are gone.
     void Run(TPageList& pages, TTransactionList& transactions);
 
     // Closes the current table and opens a new one, carrying the section

@@ -9,6 +9,10 @@ struct TWalkState {
     // The statement year was taken from the page text; some year rules only
     // apply before that.
     bool StatementYearFound = false;
+    // A row was collected on the page being walked. Before the first row of
+    // a continuation page, statement information is the page's running
+    // head, not the end of a section.
+    bool RowsOnPage = false;
 };
 
 // What a rule of the element loop did with the run it was given.

@@ -217,6 +217,18 @@ TEST_F(EmissionTest, CheckColumn)
     EXPECT_TRUE(table().checks);
 }
 
+TEST_F(EmissionTest, SignedAmountsBesideACheckColumnKeepTheirSign)
+{
+    titles({"Date", "Cheque #", "Description", "Amount", "Balance"});
+    row({"03/19/2024", "", "E-TRANSFER RECEIVED", "337.20", "3,887.36"});
+    row({"03/20/2024", "231", "CHEQUE", "(150.24)", "3,737.12"});
+    emit();
+    EXPECT_EQ(amounts(), (QList<double> {337.2, -150.24}));
+    EXPECT_EQ(transactions[1]->CheckNum(), QStringLiteral("231"));
+    EXPECT_TRUE(table().checks);
+    EXPECT_FALSE(table().debits);
+}
+
 TEST_F(EmissionTest, CheckColumnIgnoredInACreditsTable)
 {
     table().credits = true;

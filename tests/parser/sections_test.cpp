@@ -151,6 +151,32 @@ TEST_F(SectionTest, ChecksTitleTakesTheRestOfItsLine)
     EXPECT_EQ(page.At(0)->Width, 169 - 10);
 }
 
+TEST_F(SectionTest, StatementInformationEndsTheSection)
+{
+    table().debits = true;
+    table().HeaderText = QStringLiteral("WITHDRAWALS");
+    add({"Account Number: 0009127", 10, 100, 150});
+    EXPECT_EQ(apply(), TRuleOutcome::NextRun);
+    EXPECT_EQ(tableCount(), 2);
+    EXPECT_FALSE(table().debits);
+    EXPECT_EQ(table().HeaderText, QStringLiteral("WITHDRAWALS"));
+}
+
+TEST_F(SectionTest, StatementInformationAtopAContinuationPageKeepsTheSection)
+{
+    page.Number = 2;
+    table().debits = true;
+    table().HeaderText = QStringLiteral("WITHDRAWALS");
+    add({"Account Number: 0009127", 10, 100, 150});
+    apply();
+    EXPECT_EQ(tableCount(), 2);
+    EXPECT_TRUE(table().debits);
+
+    state.RowsOnPage = true;
+    apply();
+    EXPECT_FALSE(table().debits);
+}
+
 TEST_F(SectionTest, GapBelowTheLastRowKeepsTheHeader)
 {
     setHeader({{"Date", 10, 80}, {"Amount", 100, 80}});
@@ -204,7 +230,7 @@ TEST_F(SectionTest, WithdrawalTitleKeepsTheHeaderUnlessTheLayoutPrintsItsOwn)
 
 class RowCollectionTest : public SectionTest {
 protected:
-    TRuleOutcome collect(int& index) { return CollectRows(*parser, page, index); }
+    TRuleOutcome collect(int& index) { return CollectRows(*parser, page, index, state); }
 };
 
 TEST_F(RowCollectionTest, DatedRowsWithoutHeaderBecomeOneTableEach)

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace {
 
 class FlushTableTest : public DriverFixture {
@@ -181,6 +183,19 @@ TEST_F(RunTest, NoPagesOrEmptyPagesGiveNothing)
     EXPECT_TRUE(transactions.isEmpty());
 }
 
+TEST_F(RunTest, SecondRunStartsFromNoTable)
+{
+    TPage& first = newPage();
+    addHeader(first, 80);
+    addRow(first, 100, "01/05/2023", "COFFEE SHOP", "-12.50");
+    run();
+    pages.clear();  // the first run's tables now refer to freed runs
+    TPage& second = newPage();
+    addRow(second, 100, "01/06/2023", "BOOK STORE", "-20.00");
+    parser->Run(pages, transactions);
+    EXPECT_EQ(memos(), (QStringList {"COFFEE SHOP", "BOOK STORE"}));
+}
+
 TEST_F(RunTest, OnePageStatement)
 {
     TPage& p = newPage();
@@ -206,9 +221,33 @@ TEST_F(RunTest, HeaderRepeatedOnPageTwoOpensANewTable)
     addRow(second, 60, "01/07/2023", "BAKERY", "3.10");
     run();
     ASSERT_EQ(transactions.size(), 2);
-    // The new table keeps no section: the page-2 amount is taken as printed.
+    // The withdrawals section goes on under the repeated header.
     EXPECT_DOUBLE_EQ(transactions[0]->Amount(), -12.5);
-    EXPECT_DOUBLE_EQ(transactions[1]->Amount(), 3.1);
+    EXPECT_DOUBLE_EQ(transactions[1]->Amount(), -3.1);
+    const auto& tables = parser->CompleteTables();
+    EXPECT_TRUE(std::any_of(tables.begin(), tables.end(),
+        [](const std::unique_ptr<TCompleteTable>& t) { return t->Lines.size() == 1 && t->HeaderText == "WITHDRAWALS" && t->debits; }));
+}
+
+TEST_F(RunTest, RunningHeadOfPageTwoKeepsTheSection)
+{
+    TPage& first = newPage();
+    add(first, {"WITHDRAWALS", 50, 60, 80});
+    addHeader(first, 80);
+    addRow(first, 100, "01/05/2023", "COFFEE SHOP", "12.50");
+    TPage& second = newPage();
+    add(second, {"Account Number: 000912774306", 50, 20, 150});
+    addHeader(second, 40);
+    addRow(second, 60, "01/07/2023", "BAKERY", "3.10");
+    add(second, {"Account Number: 000912774306", 50, 100, 150});
+    add(second, {"01/08/2023", 50, 120});
+    add(second, {"Interest", 100, 120, 80});
+    add(second, {"1.10", 305, 120});
+    run();
+    ASSERT_EQ(transactions.size(), 3);
+    EXPECT_DOUBLE_EQ(transactions[1]->Amount(), -3.1);
+    // Below the page's rows the same line ends the section.
+    EXPECT_DOUBLE_EQ(transactions[2]->Amount(), 1.1);
 }
 
 TEST_F(RunTest, RowsAtTheTopOfPageTwoContinueThePreviousTable)

@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -55,41 +56,13 @@ struct TKnownDifference {
     const char* why;
 };
 
-const char* const kCobaltCheckTitle =
-    "The title row CHECK NO. / DATE PAID / AMOUNT is no header: 'CHECK NO.' is no sure title (the "
-    "check-title entry keeps its dot, which matching removes from the text), the walk meets it "
-    "before DATE PAID, and in a checks section a text run may start a row; title row and first "
-    "check become one row whose amount cell reads AMOUNT, so the row is dropped.";
-const char* const kCobaltPageTwo =
-    "Page 2 repeats the column header: the page-start flush opens a table without a title, which "
-    "drops the withdrawals flag, and the 'Account Number' line (statement information) clears the "
-    "flags again; the unsigned amounts then keep their printed sign.";
-const char* const kAshgroveDeposits =
-    "The table has a cheque-number column, so after the sign survey it becomes a debit checks "
-    "table and every amount, deposits included, is made money out.";
-const char* const kZuiderzeeFirstRow =
-    "The statement title lines are printed over the column header band (baselines 212 and 224, "
-    "header 209, first row 228): the first row collects them, its date column holds "
-    "'Afschrift 3 / 2024', and an undated row is dropped.";
-
-const TKnownDifference kKnownDifferences[] = {
-    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-01-30", -351.76, kCobaltCheckTitle},
-    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-16", -94.08, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-20", -1450.00, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-20", -157.92, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Missing, "2024-02-23", -143.21, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-16", 94.08, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-20", 1450.00, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-20", 157.92, kCobaltPageTwo},
-    {"cobalt_sectioned_2024_02", TDifference::Extra, "2024-02-23", 143.21, kCobaltPageTwo},
-    {"ashgrove_chequing_2024_03", TDifference::Missing, "2024-03-19", 337.20, kAshgroveDeposits},
-    {"ashgrove_chequing_2024_03", TDifference::Missing, "2024-03-25", 2276.93, kAshgroveDeposits},
-    {"ashgrove_chequing_2024_03", TDifference::Missing, "2024-03-26", 2252.34, kAshgroveDeposits},
-    {"ashgrove_chequing_2024_03", TDifference::Extra, "2024-03-19", -337.20, kAshgroveDeposits},
-    {"ashgrove_chequing_2024_03", TDifference::Extra, "2024-03-25", -2276.93, kAshgroveDeposits},
-    {"ashgrove_chequing_2024_03", TDifference::Extra, "2024-03-26", -2252.34, kAshgroveDeposits},
-    {"zuiderzee_rekening_2024_03", TDifference::Missing, "2024-03-01", -24.58, kZuiderzeeFirstRow},
-};
+// Every difference the rules give on the samples is one of the posting-date
+// cases below; the list stays empty until a rule is found that cannot be
+// helped without reworking the design. Sample differences once listed here
+// (cobalt's check titled "CHECK NO.", cobalt's second page, ashgrove's
+// deposits beside a cheque column, zuiderzee's first row) are now read as
+// printed and guarded by this test.
+const std::vector<TKnownDifference> kKnownDifferences = {};
 
 // Card statements with a transaction date and a posting date column: the
 // column further right, the posting date, dates the transaction, while the
