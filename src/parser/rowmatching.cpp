@@ -315,7 +315,9 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
         // Is p the start of the next row rather than a continuation line?
         if ((p->Top > row->Middle && amountText != nullptr && !rowFull)
             || (amountText != nullptr && p->Top > amountText->Top)) {
-            if ((p->isDate() || p->StartsWithDate()) && p->Left == row->Left)
+            // The position first: reading a date off the front of a text is
+            // the costly part.
+            if (p->Left == row->Left && (p->isDate() || p->StartsWithDate()))
                 break;
             if (startsWithEntry(p->Value(), totalWord()))
                 break;
