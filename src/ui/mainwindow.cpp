@@ -79,7 +79,6 @@ TfmMain::~TfmMain()
 void TfmMain::FormCreate(const TMainWindowOptions& options)
 {
     setWindowTitle(AppCaption());
-    QApplication::setApplicationDisplayName(QString());
     buildControls();
     buildMenus();
 
@@ -107,6 +106,7 @@ void TfmMain::FormCreate(const TMainWindowOptions& options)
     }
 
     m_settings = ReadMainSettings(AppStorage(), Translator().Language());
+    m_settings.maximized = AppStorage().ReadBoolean(QStringLiteral("Maximized"), false);
     ApplyStoredLanguage(Translator());
     QStringList targets;
     TOFXParser::FillOFXVersions(targets);
@@ -216,6 +216,7 @@ void TfmMain::buildControls()
     // Right column: output settings over the help panel.
     scOutput = named(new QScrollArea(central), "scOutput");
     scOutput->setWidgetResizable(true);
+    scOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* settings = named(new QWidget(scOutput), "pnOutput");
     auto* settingsLayout = new QVBoxLayout(settings);
     auto labelled = [](QBoxLayout* layout, QWidget* parent, const char* labelName, const QString& label, QWidget* w) {
@@ -266,15 +267,16 @@ void TfmMain::buildControls()
         new QCheckBox(QStringLiteral("Generate the reference from date, amount, payee, check"), extrasGroup),
         "ckDeterministicReference");
     ckOpenAfterSave = named(new QCheckBox(QStringLiteral("Open After Save"), extrasGroup), "ckOpenAfterSave");
-    for (QCheckBox* box : {ckPayeeMemoDuplicate, ckDeterministicReference, ckOpenAfterSave}) {
-        box->setStyleSheet(QString());
+    for (QCheckBox* box : {ckPayeeMemoDuplicate, ckDeterministicReference, ckOpenAfterSave})
         extrasLayout->addWidget(box);
-    }
     settingsLayout->addWidget(targetGroup);
     settingsLayout->addWidget(ofxGroup);
     settingsLayout->addWidget(extrasGroup);
     settingsLayout->addStretch();
     scOutput->setWidget(settings);
+    // The settings scroll up and down only: the column is as wide as they need.
+    scOutput->setMinimumWidth(settings->minimumSizeHint().width() + scOutput->verticalScrollBar()->sizeHint().width()
+                              + 2 * scOutput->frameWidth());
 
     auto* helpPanel = named(new QWidget(central), "pnHelp");
     laHelpHint = named(new QLabel(helpPanel), "laHelpHint");
@@ -300,7 +302,7 @@ void TfmMain::buildControls()
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setStretchFactor(2, 0);
-    splitter->setSizes({170, 640, 290});
+    splitter->setSizes({160, 640, 360});
 
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(topBar);

@@ -69,6 +69,8 @@ public:
     bool SaveOFXFile(const QString& aFileName);
 
     const TConverterSession& session() const { return m_session; }
+    // The window was maximized when it last closed.
+    bool StartMaximized() const { return m_settings.maximized; }
     TTransactionItem* rowAt(int index) const;
     int rowCount() const;
     QString placeholderText() const { return m_placeholder; }

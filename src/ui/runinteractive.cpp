@@ -10,7 +10,10 @@ int RunInteractive(int argc, char** argv)
     int result = 0;
     {
         TfmMain window;
-        window.show();
+        if (window.StartMaximized())
+            window.showMaximized();
+        else
+            window.show();
         result = app.exec();
     }
     return result;
