@@ -1,0 +1,82 @@
+#include "uitestwindow.h"
+
+#include "app/commandline.h"
+#include "i18n/translatoraccess.h"
+#include "settings/storages.h"
+#include "support/myapp.h"
+#include "support/sharedops.h"
+#include "ui/aboutbox.h"
+#include "ui/firstnotice.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+TEST(FirstNoticeTest, SizedFromTheMainWindowAndOpensTheGuide)
+{
+    InitMyApp();
+    QWidget main;
+    main.resize(700, 500);
+    TConverterFirstNotice notice(&main);
+    EXPECT_EQ(notice.size(), QSize(490, 400));
+    EXPECT_EQ(notice.windowTitle(), AppCaption());
+    const auto* text = notice.findChild<QTextBrowser*>(QStringLiteral("noticeText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->toPlainText().startsWith(QStringLiteral("IMPORTANT! Please read below.")));
+    EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("- Backup your accounting software data file")));
+
+    TConverterFirstNotice alone;
+    EXPECT_EQ(alone.size(), QSize(300, 200));
+
+    QStringList opened;
+    SetShellOpener([&opened](const QString& target) { opened.append(target); });
+    notice.findChild<QPushButton*>(QStringLiteral("btOpenGuide"))->click();
+    SetShellOpener({});
+    EXPECT_EQ(opened, QStringList {MyApp().ManualURL});
+}
+
+TEST(AboutBoxTest, ShowsNameVersionAndYears)
+{
+    TfmAbout box(QStringLiteral("Brisvel"), QStringLiteral("3.0.6.7"), QStringLiteral("https://example.com/brisvel/"), 2008);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(box.size(), QSize(334, 190));
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("laProductName"))->text(), QStringLiteral("Brisvel"));
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("laVersion"))->text(), QStringLiteral("Version 3.0.6.7"));
+    EXPECT_TRUE(box.findChild<QLabel*>(QStringLiteral("laProductURL"))->text().contains(
+        QStringLiteral("href=\"https://example.com/brisvel/?version=3.0.6.7\"")));
+    EXPECT_TRUE(TfmAbout::PublicationText(2008, 2008).contains(QStringLiteral(" 2008 ")));
+    EXPECT_TRUE(TfmAbout::PublicationText(2008, 2026).contains(QStringLiteral("2008-2026")));
+}
+
+TEST(MainWindowTranslationTest, StoredLanguageTranslatesTheWindow)
+{
+    InitMyApp();
+    MyApp().InstallNoticeURL.clear();
+    TCommandLine::SetParams({});
+    QTemporaryDir settings;
+    InitStorages(QStringLiteral("Brisvel"), settings.path());
+    AppStorage().WriteString(QStringLiteral("installed"), QStringLiteral("1"));
+    AppStorage().WriteString(QStringLiteral("language"), QStringLiteral("xx"));
+    AppStorage().Flush();
+    QFile file(QDir(UserLanguageFolder()).filePath(QStringLiteral("xx.lng")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TfmMain]\r\n10003 = Laden\r\n10211 = Name eingeben\r\n10063 = Geht nicht\r\n"
+               "10084 = Danach \xc3\xb6" "ffnen\r\n9 = ignored\r\nfoo = bar\r\n");
+    file.close();
+
+    {
+        TTestWindow w(settings.path());
+        EXPECT_EQ(w.btReadFile->text(), QStringLiteral("Laden"));
+        EXPECT_EQ(w.ckOpenAfterSave->text(), QString::fromUtf8("Danach öffnen"));
+        EXPECT_EQ(w.placeholderText(), QStringLiteral("Name eingeben"));
+        EXPECT_EQ(w.edFileName->text(), QStringLiteral("Name eingeben"));
+    }
+    // Later windows of this process start in English again.
+    Translator().SetLanguage(QStringLiteral("default"));
+}
