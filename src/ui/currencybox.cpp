@@ -3,6 +3,7 @@
 #include "support/currencylist.h"
 
 #include <QAbstractItemView>
+#include <QStylePainter>
 
 QString TCurrencyDelegate::EntryText(const QString& code)
 {
@@ -27,4 +28,14 @@ void TCurrencyBox::showPopup()
 {
     view()->setMinimumWidth(width() * 5);
     QComboBox::showPopup();
+}
+
+void TCurrencyBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = TCurrencyDelegate::EntryText(currentText());
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -20,4 +20,8 @@ class TCurrencyBox : public QComboBox {
 public:
     explicit TCurrencyBox(QWidget* parent = nullptr);
     void showPopup() override;
+
+protected:
+    // The closed box shows its entry the way the list does.
+    void paintEvent(QPaintEvent* event) override;
 };

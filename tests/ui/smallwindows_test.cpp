@@ -9,9 +9,12 @@
 #include "ui/firstnotice.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -79,4 +82,35 @@ TEST(MainWindowTranslationTest, StoredLanguageTranslatesTheWindow)
     }
     // Later windows of this process start in English again.
     Translator().SetLanguage(QStringLiteral("default"));
+}
+
+TEST(MainWindowMenuTest, LanguageMenuListsLanguagesOnceAndMenusReachTheirTargets)
+{
+    InitMyApp();
+    MyApp().InstallNoticeURL.clear();
+    TCommandLine::SetParams({});
+    QTemporaryDir settings;
+    TTestWindow w(settings.path());
+    const int fixed = int(w.mnLanguage->actions().size());
+    Q_EMIT w.mnLanguage->aboutToShow();
+    const int afterFirst = int(w.mnLanguage->actions().size());
+    EXPECT_GT(afterFirst, fixed);  // the built-in languages
+    Q_EMIT w.mnLanguage->aboutToShow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.mnLanguage->actions().size(), afterFirst);
+    EXPECT_EQ(w.mnLanguage->actions().first(), w.mnAddEditTranslation);
+    QStringList captions;
+    for (QAction* action : w.mnLanguage->actions().mid(fixed))
+        captions.append(action->text());
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                            [](const QString& c) { return c.startsWith(QStringLiteral("de - ")); }))
+        << captions.join(u'|').toStdString();
+
+    QStringList opened;
+    SetShellOpener([&opened](const QString& target) { opened.append(target); });
+    w.mnOnlineHelp->trigger();
+    w.mnAbout->trigger();
+    SetShellOpener({});
+    EXPECT_EQ(opened, QStringList {MyApp().ManualURL});
+    EXPECT_EQ(w.aboutBoxes, 1);
 }
