@@ -119,7 +119,6 @@ void TfmMain::FormCreate(const TMainWindowOptions& options)
     edYear->setRange(1900, thisYear + 100);
     edYear->setValue(thisYear);
     edYear->blockSignals(false);
-    m_lastYear = thisYear;
     TDateHelper::SetStatementYear(thisYear);
 
     const QString languageFolder = UserLanguageFolder(kInternalName);

@@ -113,7 +113,7 @@ private:
     void restoreSettings(const TMainSettings& s);
     TMainSettings collectSettings() const;
     void FormCloseQuery();
-    void parseWithBusyCursor(const QString& fileName, bool reread);
+    void parseWithBusyCursor(const QString& fileName);
     QString fileNameBoxPath() const;
     void PDFParseCallback(int stage, const QString& stext);
     void rebuildLanguageMenu();
@@ -168,7 +168,6 @@ private:
     bool m_FirstTimeRun = false;
     bool m_shownOnce = false;
     bool m_parsing = false;
-    bool m_changingYear = false;
     QString m_ProfilesFolder;
     QString m_openFolder;
     QString m_saveFolder;
@@ -178,6 +177,4 @@ private:
     QString m_openTitle = QStringLiteral("Select a transaction file(s)");
     QString m_saveTitle = QStringLiteral("Save data to...");
     QString m_cannotSave = QStringLiteral("Cannot save to this file");
-    QStringList m_translatedColumnNames;
-    int m_lastYear = 0;
 };

@@ -255,13 +255,12 @@ void TfmMain::LoadFile(const QString& aFileName)
     if (!QFileInfo(aFileName).isFile())
         return;
     if (ExtractFileExt(aFileName).toUpper() == QStringLiteral(".PDF"))
-        parseWithBusyCursor(aFileName, false);
+        parseWithBusyCursor(aFileName);
     UpdateTransactionsView();
 }
 
-void TfmMain::parseWithBusyCursor(const QString& fileName, bool reread)
+void TfmMain::parseWithBusyCursor(const QString& fileName)
 {
-    Q_UNUSED(reread);
     if (m_parsing)
         return;  // two parses must never overlap (events run inside a parse)
     m_parsing = true;
@@ -363,14 +362,12 @@ void TfmMain::cbInputDateFormatChange()
     const QString path = fileNameBoxPath();
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    parseWithBusyCursor(path, true);
+    parseWithBusyCursor(path);
     UpdateTransactionsView();
 }
 
 void TfmMain::edYearChange(int value)
 {
-    if (m_changingYear)
-        return;
     TDateHelper::SetCurrentYear(value);
     AdjustYear(value);
 }
@@ -378,7 +375,6 @@ void TfmMain::edYearChange(int value)
 void TfmMain::AdjustYear(int newyear)
 {
     const QList<TParsedTransaction*> kept = m_session.AdjustYear(newyear);
-    m_lastYear = newyear;
     UpdateTransactionsView();
     if (!kept.isEmpty()) {
         AppMessageBox(QStringLiteral("%1 transaction(s) dated 29 February keep their date: %2 has no 29 February.")

@@ -384,7 +384,8 @@ TEST_F(MainWindowTest, HelpPanelShowsTheHintOfTheControlUnderTheMouse)
     for (const Case& c : cases) {
         ASSERT_NE(c.widget, nullptr);
         QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), c.widget->mapToGlobal(QPoint(2, 2)));
-        EXPECT_TRUE(QApplication::sendEvent(c.widget, &tip) || !tip.isAccepted());
+        // Filtered: the toolkit never gets to show the tooltip itself.
+        EXPECT_TRUE(QApplication::sendEvent(c.widget, &tip));
         EXPECT_EQ(w->laHelpHint->text(), c.hint) << c.widget->objectName().toStdString();
         EXPECT_FALSE(w->btHint->isVisible());
     }
