@@ -446,3 +446,31 @@ TEST_F(MainWindowTest, SettingsAreWrittenOnCloseAndRestoredOnTheNextStart)
     EXPECT_TRUE(w->ckOpenAfterSave->isChecked());
     EXPECT_EQ(w->size(), QSize(900, 600));
 }
+
+TEST_F(MainWindowTest, ConvertHandsTheAccountSettingsToTheWriter)
+{
+    auto w = makeWindow();
+    w->edFileName->setText(data(kHarborview));
+    w->edFileNameReturn();
+    ASSERT_GT(w->rowCount(), 0);
+    w->cbOFXAccountType->setEditText(QStringLiteral("CREDIT CARD"));
+    w->edOFXAccountNumber->setEditText(QStringLiteral("4471"));
+    w->edOFXBankID->setEditText(QStringLiteral("000123456"));
+    w->edOFXCurrency->setCurrentIndex(w->edOFXCurrency->findText(QStringLiteral("CHF")));
+    w->cbOFXEncoding->setCurrentIndex(w->cbOFXEncoding->findText(QStringLiteral("Unicode")));
+    w->saveAnswers = {workDir.filePath(QStringLiteral("card.ofx"))};
+    w->btSaveClick();
+    QFile file(workDir.filePath(QStringLiteral("card.ofx")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(text.contains("<CREDITCARDMSGSRSV1>"));
+    EXPECT_FALSE(text.contains("<BANKMSGSRSV1>"));
+    EXPECT_TRUE(text.contains("<CURDEF>CHF"));
+    EXPECT_TRUE(text.contains("<ACCTID>4471"));
+    // Open After Save is off: nothing is handed to another program.
+    EXPECT_TRUE(opened.isEmpty());
+    const OfxDumpResult dump = runOfxDump(file.fileName());
+    if (dump.ran)
+        EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
+}
