@@ -163,9 +163,13 @@ TEST_F(CommandLineConversionTest, UnwritableOutputFailsLoudlyAndWritesNothing)
     result = run({pdf, folder});
     EXPECT_NE(result.exitCode, 0);
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
 
+TEST_F(CommandLineConversionTest, ReadOnlyOutputIsLeftAsItWas)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only files";
+    const QString pdf = testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf"));
     const QString readOnly = out(QStringLiteral("locked.ofx"));
     {
         QFile file(readOnly);
@@ -174,7 +178,7 @@ TEST_F(CommandLineConversionTest, UnwritableOutputFailsLoudlyAndWritesNothing)
     }
     QFile::setPermissions(readOnly, QFile::ReadOwner);
     QFile::setPermissions(m_work.path(), QFile::ReadOwner | QFile::ExeOwner);
-    result = run({pdf, readOnly});
+    const RunResult result = run({pdf, readOnly});
     QFile::setPermissions(m_work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_NE(result.exitCode, 0);
     EXPECT_EQ(readAll(readOnly), QByteArray("keep me"));
