@@ -317,4 +317,48 @@ TEST_F(SelfTranslateTest, WindowShowsTheCurrentLanguage)
     EXPECT_EQ(editor.window.windowTitle(), QStringLiteral("Translate yourself! (Thank you in advance!)"));
 }
 
+
+TEST_F(SelfTranslateTest, EditingTheOwnLanguageStartsOnEditExisting)
+{
+    TEditor editor(this);
+    QLabel* basedOn = editor.window.findChild<QLabel*>(QStringLiteral("laBasedOn"));
+    editor.window.Setup(Translator().GetDefaultLanguage(), QStringLiteral("Brisvel"), QStringLiteral("3"), QString());
+    EXPECT_TRUE(editor.rbEdit()->isChecked());
+    EXPECT_TRUE(basedOn->isHidden());
+    EXPECT_TRUE(editor.cbNew()->isHidden());
+    EXPECT_EQ(editor.window.TargetLanguage(), editor.window.BaseLanguage());
+    editor.rbNew()->setChecked(true);
+    EXPECT_FALSE(basedOn->isHidden());
+    EXPECT_FALSE(editor.cbNew()->isHidden());
+
+    TEditor other(this);
+    other.window.Setup(QStringLiteral("zz-not-mine"), QStringLiteral("Brisvel"), QStringLiteral("3"), QString());
+    EXPECT_TRUE(other.rbNew()->isChecked());
+}
+
+TEST_F(SelfTranslateTest, OddLinesOfAFileSurviveTheRoundTrip)
+{
+    QFile file(userFile(QStringLiteral("af")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[TfmMain\r\njunk line\r\n  10003  =  Laai  \r\n=nokey\r\n\x01\x02\r\n32010 = a=b\r\n"
+               "[TfmSelfTranslate]\r\n32007 = \xC3\xA9\xF0\x9F\x98\x80\r\n\xFF\xFE\r\n");
+    file.close();
+    TEditor editor(this);
+    selectCode(editor.cbBase(), QStringLiteral("en"));
+    selectCode(editor.cbNew(), QStringLiteral("af"));
+    const QStringList expected {
+        QStringLiteral("[TfmMain"), QStringLiteral("junk line"), QStringLiteral("10003 = Laai"),
+        QStringLiteral(" = nokey"), QStringLiteral("\x01\x02"), QStringLiteral("32010 = a=b"),
+        QStringLiteral("[TfmSelfTranslate]"), QString::fromUtf8("32007 = \xC3\xA9\xF0\x9F\x98\x80"),
+        QString(2, QChar(0xFFFD))};
+    EXPECT_EQ(editor.window.GridLines(), expected);
+    // Base texts come from the same section of the base.
+    const int load = rowOfKey(editor.grid(), QStringLiteral("[TfmSelfTranslate]"), QStringLiteral("32007"));
+    EXPECT_EQ(editor.grid()->item(load, 0)->text(), QStringLiteral("Load"));
+
+    answers = {mb::IDNO};
+    editor.button("btSave")->click();
+    EXPECT_EQ(SplitLanguageLines(readAll(userFile(QStringLiteral("af")))), expected);
+}
+
 }  // namespace
