@@ -5,6 +5,7 @@
 // test must let events through while it waits (a nested event loop does).
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTcpServer>
@@ -32,13 +33,13 @@ public:
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 socket->setParent(this);
-                auto* buffer = new QByteArray;
-                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-                    buffer->append(socket->readAll());
-                    tryAnswer(socket, *buffer);
+                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    QByteArray& buffer = m_buffers[socket];
+                    buffer.append(socket->readAll());
+                    tryAnswer(socket, buffer);
                 });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
-                    delete buffer;
+                QObject::connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                    m_buffers.remove(socket);
                     socket->deleteLater();
                 });
             }
@@ -74,4 +75,5 @@ private:
     }
 
     QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;   // what each connection sent so far
 };
