@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" brisvel
 brisvel="$root/${BRISVEL_BUILD_DIR:-build}/brisvel"
 
 if (($# == 0)); then
