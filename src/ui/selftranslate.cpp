@@ -368,8 +368,12 @@ bool TfmSelfTranslate::Save()
     QString folder = UserLanguageFolder(m_appName);
     if (folder.isEmpty())
         folder = Translator().GetPathToWrite();
-    const QString code = IsValidLanguageCode(target) ? target : QStringLiteral("translation");
-    QString fileName = folder.isEmpty() ? QString() : IncludeTrailingSeparator(folder) + code + QStringLiteral(".lng");
+    // Without a language there is no name the translator would look for:
+    // the user names the file in the save dialog.
+    const bool named = IsValidLanguageCode(target);
+    const QString code = named ? target : QStringLiteral("language");
+    QString fileName = folder.isEmpty() || !named ? QString()
+                                                  : IncludeTrailingSeparator(folder) + code + QStringLiteral(".lng");
 
     bool saved = !fileName.isEmpty() && writeLanguageFile(fileName, lines);
     if (saved) {

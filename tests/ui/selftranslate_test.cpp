@@ -361,4 +361,22 @@ TEST_F(SelfTranslateTest, OddLinesOfAFileSurviveTheRoundTrip)
     EXPECT_EQ(SplitLanguageLines(readAll(userFile(QStringLiteral("af")))), expected);
 }
 
+TEST_F(SelfTranslateTest, WithoutATargetLanguageTheUserNamesTheFile)
+{
+    QTemporaryDir elsewhere;
+    const QString chosen = elsewhere.filePath(QStringLiteral("mine.lng"));
+    TEditor editor(this);
+    selectCode(editor.cbBase(), QStringLiteral("en"));
+    editor.cbNew()->setCurrentIndex(-1);
+    ASSERT_TRUE(editor.window.TargetLanguage().isEmpty());
+    ASSERT_GT(editor.grid()->rowCount(), 0);
+    saveAnswers = {chosen};
+    answers = {mb::OK, mb::IDNO};
+    editor.button("btSave")->click();
+    ASSERT_EQ(saveDialogs.size(), 1);
+    EXPECT_EQ(saveDialogs.first(), QStringLiteral("Save the language file|language.lng"));
+    EXPECT_TRUE(readAll(chosen).startsWith("\xEF\xBB\xBF[credits]"));
+    EXPECT_TRUE(QDir(m_userFolder).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace
