@@ -337,12 +337,10 @@ void TfmMain::buildMenus()
     mnEdit = menuBar()->addMenu(QStringLiteral("Edit"));
 
     mnLanguage = menuBar()->addMenu(QStringLiteral("Language"));
-    // The translation editor is not part of this build: its items show but
-    // do nothing until it is.
-    mnAddEditTranslation = mnLanguage->addAction(QStringLiteral("Add/Edit translation..."));
-    mnAddEditTranslation->setEnabled(false);
-    mnSubmitTranslation = mnLanguage->addAction(QStringLiteral("Submit selected translation"));
-    mnSubmitTranslation->setEnabled(false);
+    mnAddEditTranslation = mnLanguage->addAction(QStringLiteral("Add/Edit translation..."), this,
+                                                 &TfmMain::mnAddEditTranslationClick);
+    mnSubmitTranslation = mnLanguage->addAction(QStringLiteral("Submit selected translation"), this,
+                                                &TfmMain::Submitselectedtranslation1Click);
     mnLanguage->addSeparator()->setData(1);
     mnAddEditTranslation->setData(1);
     mnSubmitTranslation->setData(1);
@@ -366,6 +364,8 @@ void TfmMain::rebuildLanguageMenu()
         }
     }
     const TLanguageMenu menu = AvailableLanguages(Translator());
+    // Only a language file of the user's own can be sent to us.
+    mnSubmitTranslation->setEnabled(menu.canSubmitCurrent);
     for (const TLanguageChoice& choice : menu.choices) {
         QAction* item = mnLanguage->addAction(choice.caption);
         item->setCheckable(true);

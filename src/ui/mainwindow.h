@@ -92,6 +92,8 @@ public:
     void mnAboutClick();
     void OpenMappingFolder1Click();
     void mnOnlineHelpClick();
+    void mnAddEditTranslationClick();
+    void Submitselectedtranslation1Click();
 
 protected:
     // Seams for dialogs; tests override them.

@@ -6,6 +6,8 @@
 #include "app/commandline.h"
 #include "app/ofxconversion.h"
 #include "app/transactionview.h"
+#include "i18n/languagechoices.h"
+#include "i18n/translatoraccess.h"
 #include "model/parsedtransaction.h"
 #include "settings/storages.h"
 #include "support/hinthelper.h"
@@ -15,6 +17,7 @@
 #include "textvalues/textutils.h"
 #include "ui/aboutbox.h"
 #include "ui/firstnotice.h"
+#include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
 
 #include <QApplication>
@@ -414,6 +417,22 @@ void TfmMain::OpenMappingFolder1Click()
 void TfmMain::mnOnlineHelpClick()
 {
     ShellOpen(MyApp().ManualURL);
+}
+
+void TfmMain::mnAddEditTranslationClick()
+{
+    const QString language = RunTranslationEditor(this, MyApp().Name, AppVersionText(), MyApp().ProductURL);
+    if (language.isEmpty())
+        return;
+    // The editor may have changed the current language's own file: switching
+    // to it again shows the new texts in every open window.
+    if (!ChooseLanguage(Translator(), language))
+        Translator().SetLanguage(language);
+}
+
+void TfmMain::Submitselectedtranslation1Click()
+{
+    SubmitSelectedTranslation(this, MyApp().Name, AppVersionText(), MyApp().ProductURL);
 }
 
 // ---- convert -----------------------------------------------------------------------------

@@ -99,6 +99,9 @@ TEST(MainWindowMenuTest, LanguageMenuListsLanguagesOnceAndMenusReachTheirTargets
     QCoreApplication::processEvents();
     EXPECT_EQ(w.mnLanguage->actions().size(), afterFirst);
     EXPECT_EQ(w.mnLanguage->actions().first(), w.mnAddEditTranslation);
+    EXPECT_TRUE(w.mnAddEditTranslation->isEnabled());
+    // A built-in language cannot be submitted; only a file of the user's own.
+    EXPECT_FALSE(w.mnSubmitTranslation->isEnabled());
     QStringList captions;
     for (QAction* action : w.mnLanguage->actions().mid(fixed))
         captions.append(action->text());
