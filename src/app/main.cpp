@@ -5,6 +5,7 @@
 #include "app/dumptext.h"
 #include "support/myapp.h"
 #include "ui/runinteractive.h"
+#include "update/selfupdater.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,9 +90,12 @@ int main(int argc, char** argv)
 
     TCommandLine::SetParams(params);
     if (TCommandLine::Road() == TStartRoad::SelfCopy) {
-        // Finishing an update: until the updater can copy and restart the
-        // program, the hand-off counts as failed and the window opens with
-        // the command line ignored.
+        // Finishing an update: this verified copy replaces the installed
+        // program and starts it. When either step fails, the window opens
+        // with the command line ignored.
+        const QString installed = params.at(1);
+        if (TSelfUpdater::CopyMe(ExecutablePath(), installed) && TSelfUpdater::StartMe(installed))
+            return 0;
         TCommandLine::SetIgnoreCommandLine(true);
     }
     if (TCommandLine::Road() == TStartRoad::CommandLine)
