@@ -1,6 +1,7 @@
 #include "uitestwindow.h"
 
 #include "app/commandline.h"
+#include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
 #include "settings/storages.h"
 #include "support/myapp.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 TEST(FirstNoticeTest, SizedFromTheMainWindowAndOpensTheGuide)
@@ -116,4 +118,25 @@ TEST(MainWindowMenuTest, LanguageMenuListsLanguagesOnceAndMenusReachTheirTargets
     SetShellOpener({});
     EXPECT_EQ(opened, QStringList {MyApp().ManualURL});
     EXPECT_EQ(w.aboutBoxes, 1);
+}
+
+TEST(MainWindowTranslationTest, SwitchingLanguageRetranslatesTheOpenWindowButNotTheColumns)
+{
+    InitMyApp();
+    MyApp().InstallNoticeURL.clear();
+    TCommandLine::SetParams({});
+    QTemporaryDir settings;
+    TTestWindow w(settings.path());
+    const QString rowCaption = w.lvImport->headerItem()->text(0);
+
+    ASSERT_TRUE(ChooseLanguage(Translator(), QStringLiteral("de")));
+    EXPECT_EQ(w.btReadFile->text(), QStringLiteral("Durchsuchen"));
+    EXPECT_EQ(w.placeholderText(), QStringLiteral("Dateinamen hier eingeben oder durchsuchen und laden..."));
+    EXPECT_EQ(AppStorage().ReadString(QStringLiteral("language"), QString()), QStringLiteral("de"));
+    // The list keeps the captions of the language it started with.
+    EXPECT_EQ(w.lvImport->headerItem()->text(0), rowCaption);
+
+    ASSERT_TRUE(ChooseLanguage(Translator(), QStringLiteral("en")));
+    EXPECT_EQ(w.btReadFile->text(), QStringLiteral("Browse"));
+    Translator().SetLanguage(QStringLiteral("default"));
 }
