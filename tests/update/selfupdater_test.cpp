@@ -180,6 +180,18 @@ TEST_F(SelfUpdaterTest, ASignedProgramIsStartedWithSetupAndTheInstalledPath)
         EXPECT_LE(m_progress[i - 1], m_progress[i]);
 }
 
+TEST_F(SelfUpdaterTest, AnInstalledProgramThisUserCannotReplaceIsUpdatedThroughConsent)
+{
+    // A folder that does not exist cannot be written by anyone, root included.
+    m_installed = m_install.filePath(QStringLiteral("missing/brisvel"));
+    m_server.setRoute(QStringLiteral("/brisvel.zip"), {signedArchive("program")});
+    TSelfUpdater updater;
+    EXPECT_TRUE(proceed(updater));
+    ASSERT_EQ(m_starts.size(), 1);
+    EXPECT_TRUE(m_starts[0].elevated);
+    EXPECT_EQ(m_starts[0].arguments, (QStringList{QStringLiteral("setup"), m_installed}));
+}
+
 TEST_F(SelfUpdaterTest, WithoutContentLengthProgressJumpsTo100)
 {
     TRoute route{signedArchive("program"), false};

@@ -50,3 +50,21 @@ TEST(SignatureTest, KeysAndSignaturesDecodeFromHexOrBase64)
 }
 
 }  // namespace
+
+namespace {
+
+// Made as the README says: openssl genpkey -algorithm ed25519, then
+// openssl pkeyutl -sign -rawin over the bytes "hello program". The private
+// key was thrown away.
+TEST(SignatureTest, AcceptsASignatureMadeWithTheOpenSslCommandLine)
+{
+    const QByteArray key = DecodePublicKey(
+        QStringLiteral("0b871aa8b8155a79751db5a8d83b19b70ff80eb1eec90ff8e6f044e9609de2a8"));
+    const QByteArray signature = QByteArray::fromHex(
+        "40c24703c1348df675a44be072cee9adf9c48e6ae88bbf99ba98beda13cb7ae5"
+        "c578caeeaa40a68622c6018c8414672391de29e1f74727770f2b2b64be0b1800");
+    EXPECT_TRUE(VerifyEd25519("hello program", DecodeSignature(signature), key));
+    EXPECT_FALSE(VerifyEd25519("hello program", signature, BuiltInUpdatePublicKey()));
+}
+
+}  // namespace
