@@ -348,8 +348,7 @@ void TfmMain::buildMenus()
 
     mnHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnOnlineHelp = mnHelp->addAction(QStringLiteral("Online Help"), this, &TfmMain::mnOnlineHelpClick);
-    mnCheckForUpdates = mnHelp->addAction(QStringLiteral("Check For Updates..."));
-    mnCheckForUpdates->setEnabled(false);
+    mnCheckForUpdates = mnHelp->addAction(QStringLiteral("Check For Updates..."), this, &TfmMain::mnCheckForUpdatesClick);
     mnHelp->addSeparator();
     mnAbout = mnHelp->addAction(QStringLiteral("About"), this, &TfmMain::mnAboutClick);
 }

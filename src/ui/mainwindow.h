@@ -94,6 +94,7 @@ public:
     void mnOnlineHelpClick();
     void mnAddEditTranslationClick();
     void Submitselectedtranslation1Click();
+    void mnCheckForUpdatesClick();
 
 protected:
     // Seams for dialogs; tests override them.

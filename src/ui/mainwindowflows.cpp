@@ -19,6 +19,7 @@
 #include "ui/firstnotice.h"
 #include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
+#include "ui/updatecheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -428,6 +429,12 @@ void TfmMain::mnAddEditTranslationClick()
     // to it again shows the new texts in every open window.
     if (!ChooseLanguage(Translator(), language))
         Translator().SetLanguage(language);
+}
+
+void TfmMain::mnCheckForUpdatesClick()
+{
+    // Asked for by the user: the check reports its outcome either way.
+    RunUpdateCheck(this, true);
 }
 
 void TfmMain::Submitselectedtranslation1Click()
