@@ -16,17 +16,8 @@ namespace {
 
 const QString kAppName = QStringLiteral("Brisvel");
 
-QString targetName(const QString& stored)
+TWriterSettings writerSettingsFrom(const TMainSettings& s, const QStringList& targets)
 {
-    QStringList targets;
-    TOFXParser::FillOFXVersions(targets);
-    return SelectEntry(targets, stored);
-}
-
-TWriterSettings writerSettingsFrom(const TMainSettings& s)
-{
-    QStringList targets;
-    TOFXParser::FillOFXVersions(targets);
     TWriterSettings w;
     w.encoding = s.encoding;
     // No balance is stored between runs: the ledger balance stays unsupplied.
@@ -66,8 +57,10 @@ int RunCommandLineConversion(const QStringList& params)
 
     // The output must say what its header promises, so the writer gets the
     // same saved choices the window would hand it.
-    ApplyWriterSettings(writerSettingsFrom(settings));
-    const TSaveChoices choices {settings.encoding, settings.defaultAccountType, targetName(settings.ofxVersion)};
+    QStringList targets;
+    TOFXParser::FillOFXVersions(targets);
+    ApplyWriterSettings(writerSettingsFrom(settings, targets));
+    const TSaveChoices choices {settings.encoding, settings.defaultAccountType, SelectEntry(targets, settings.ofxVersion)};
     const TDotDecimalSeparator dotSeparator;
     QString error;
     if (!SaveOFXDocument(request.output, session.transactions(), choices, &error)) {
