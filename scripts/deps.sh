@@ -11,6 +11,7 @@ packages=(
     libminizip-dev zlib1g-dev libssl-dev
     libgtest-dev libgmock-dev
     ofx xvfb xauth
+    desktop-file-utils appstream librsvg2-bin file
 )
 
 missing=()
