@@ -5,6 +5,7 @@
 #include "app/dumptext.h"
 #include "support/myapp.h"
 #include "ui/runinteractive.h"
+#include "update/consentinstall.h"
 #include "update/selfupdater.h"
 
 #include <QApplication>
@@ -57,6 +58,17 @@ bool isDumpTextRequest(const QStringList& params)
     return params.size() == 2 && params.first() == QStringLiteral("--dump-text");
 }
 
+// The root half of an update the user consented to (started through
+// pkexec by the running program): no window, no settings, only the checked
+// copy. The exit code tells the waiting program whether it worked.
+int runInstallUpdate(const QStringList& params)
+{
+    if (InstallVerifiedUpdate(params.at(1), params.at(2)))
+        return 0;
+    QTextStream(stderr) << "The update could not be installed: " << params.at(2) << " is unchanged." << Qt::endl;
+    return 1;
+}
+
 int runDumpText(int argc, char** argv, const QString& fileName)
 {
     QCoreApplication app(argc, argv);
@@ -87,6 +99,8 @@ int main(int argc, char** argv)
         return 0;
     if (isDumpTextRequest(params))
         return runDumpText(argc, argv, params.at(1));
+    if (IsInstallUpdateRequest(params))
+        return runInstallUpdate(params);
 
     TCommandLine::SetParams(params);
     if (TCommandLine::Road() == TStartRoad::SelfCopy) {

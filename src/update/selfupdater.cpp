@@ -1,16 +1,16 @@
 #include "update/selfupdater.h"
 
 #include "support/sharedops.h"
+#include "update/consentinstall.h"
 #include "update/extractsetup.h"
 #include "update/httpfetch.h"
+#include "update/programfile.h"
 #include "update/signature.h"
 #include "update/versioncompare.h"
 #include "update/versionfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace {
 
@@ -30,30 +30,6 @@ QString tempFolder()
 {
     const QString folder = UpdateEnvironment().tempFolder;
     return folder.isEmpty() ? GetTempFolder() : IncludeTrailingSeparator(folder);
-}
-
-// Writes a copy beside dest and renames it over dest: the old file may
-// still be running, and a rename never leaves a half-written program.
-bool replaceFile(const QString& source, const QString& dest)
-{
-    const QString staging = dest + QStringLiteral(".new");
-    QFile::remove(staging);
-    if (!QFile::copy(source, staging))
-        return false;
-    QFile(staging).setPermissions(QFile(source).permissions());
-    if (std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(dest).constData()) != 0) {
-        QFile::remove(staging);
-        return false;
-    }
-    return true;
-}
-
-bool keepBackup(const QString& dest, const QString& backup)
-{
-    if (!QFileInfo::exists(dest))
-        return true;
-    QFile::remove(backup);
-    return QFile::copy(dest, backup);
 }
 
 }  // namespace
@@ -148,25 +124,20 @@ bool TSelfUpdater::verifyAndStart(const QString& archive, const QString& program
         return false;
     }
     const QString installed = FParameters.isEmpty() ? QString() : FParameters.last();
-    const bool elevated = !CanReplace(installed);
-    return environment.startProgram && environment.startProgram(program, FParameters, elevated);
+    if (!environment.startProgram)
+        return false;
+    if (CanReplace(installed))
+        return environment.startProgram(program, FParameters, false);
+    // Only root may replace the installed program: it installs the update
+    // itself under the user's consent, and is then started as this user.
+    QFile::remove(program);
+    return environment.startProgram(installed, InstallUpdateArguments(archive, installed), true)
+        && StartMe(installed);
 }
 
-QString TSelfUpdater::BackupPath(const QString& dest)
-{
-    return ChangeFileExt(dest, QString()) + QStringLiteral("_previous") + ExtractFileExt(dest);
-}
+QString TSelfUpdater::BackupPath(const QString& dest) { return ProgramBackupPath(dest); }
 
-bool TSelfUpdater::CanReplace(const QString& path)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
-        return false;
-    return !info.exists() || info.isWritable();
-}
+bool TSelfUpdater::CanReplace(const QString& path) { return CanReplaceProgram(path); }
 
 bool TSelfUpdater::CopyMe(const QString& source, const QString& dest)
 {
@@ -175,12 +146,17 @@ bool TSelfUpdater::CopyMe(const QString& source, const QString& dest)
     if (QFileInfo(source).canonicalFilePath() == QFileInfo(dest).canonicalFilePath())
         return false;
     const TUpdateEnvironment& environment = UpdateEnvironment();
-    const QString backup = BackupPath(dest);
+    QFile sourceFile(source);
+    if (!sourceFile.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray program = sourceFile.readAll();
+    if (program.size() != sourceFile.size())
+        return false;
     for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
         // The program that started this copy needs a moment to end.
         if (environment.sleep)
             environment.sleep(kCopyWaitMs);
-        if (keepBackup(dest, backup) && replaceFile(source, dest))
+        if (ReplaceProgram(dest, program, sourceFile.permissions()))
             return true;
     }
     return false;

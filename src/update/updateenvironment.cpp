@@ -35,7 +35,12 @@ void ResetUpdateEnvironment() { UpdateEnvironment() = defaults(); }
 
 bool StartProgramDetached(const QString& program, const QStringList& arguments, bool elevated)
 {
-    if (elevated)
-        return QProcess::startDetached(QStringLiteral("pkexec"), QStringList{program} + arguments);
+    if (elevated) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(QStringLiteral("pkexec"), QStringList{program} + arguments);
+        return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
     return QProcess::startDetached(program, arguments);
 }

@@ -24,14 +24,16 @@ enum class TUpdateWindowResult { OK, Abort, Cancel };
 using TUpdateOfferProc = std::function<TUpdateWindowResult(
     const QString& aVersion, const QString& Description, TUpdateProceedProc aProceedProc,
     const QString& ProductURLLabel, const QString& ProductURL)>;
-// elevated: start through the system's consent prompt (pkexec).
+// Not elevated: starts the program detached; true once it runs.
+// Elevated: runs it as root through the system's consent prompt (pkexec) and
+// waits for it to end; true when it ended successfully.
 using TProgramStarter = std::function<bool(const QString& program, const QStringList& arguments, bool elevated)>;
 
 struct TUpdateEnvironment {
     // Shows the update window; without one (no widgets linked) the offer
     // counts as declined.
     TUpdateOfferProc showUpdate;
-    TProgramStarter startProgram;     // default: a detached process, pkexec when elevated
+    TProgramStarter startProgram;     // default: StartProgramDetached
     std::function<void()> terminate;  // default: ends the application's event loop
     std::function<void(int milliseconds)> sleep;
     QByteArray publicKey;       // 32 raw bytes; default: the key built in
@@ -48,6 +50,7 @@ TUpdateEnvironment& UpdateEnvironment();
 // Puts the defaults back (tests).
 void ResetUpdateEnvironment();
 
-// The default starter: the program itself, or "pkexec" with the program and
-// its arguments when elevated. True when the process started.
+// The default starter: the program detached, or, when elevated, "pkexec" with
+// the program and its arguments, waited for (the consent prompt has no time
+// limit: the user may take as long as they like to answer it).
 bool StartProgramDetached(const QString& program, const QStringList& arguments, bool elevated);

@@ -231,4 +231,23 @@ TEST_F(CommandLineConversionTest, VersionAndHelpAnswerAsTheOnlyParameter)
     EXPECT_TRUE(process.readAllStandardOutput().contains("OUT.ofx"));
 }
 
+TEST_F(CommandLineConversionTest, TheUpdateInstallRoadInstallsNothingUnverifiedAndOpensNoWindow)
+{
+    const QString installed = out(QStringLiteral("brisvel-installed"));
+    QFile file(installed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("OLD PROGRAM");
+    file.close();
+    const QString archive = out(QStringLiteral("Brisvel.zip"));
+    QFile junk(archive);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("PK\x03\x04 not really an archive");
+    junk.close();
+
+    const RunResult result = run({QStringLiteral("--install-update"), archive, installed});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("could not be installed"))) << result.errors.toStdString();
+    EXPECT_EQ(readAll(installed), QByteArray("OLD PROGRAM"));
+}
+
 }  // namespace

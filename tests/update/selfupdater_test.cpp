@@ -1,3 +1,4 @@
+#include "update/consentinstall.h"
 #include "update/httpfetch.h"
 #include "update/selfupdater.h"
 #include "update/updatetestsupport.h"
@@ -184,12 +185,46 @@ TEST_F(SelfUpdaterTest, AnInstalledProgramThisUserCannotReplaceIsUpdatedThroughC
 {
     // A folder that does not exist cannot be written by anyone, root included.
     m_installed = m_install.filePath(QStringLiteral("missing/brisvel"));
-    m_server.setRoute(QStringLiteral("/brisvel.zip"), {signedArchive("program")});
+    m_server.setRoute(QStringLiteral("/brisvel.zip"), {signedArchive("NEW PROGRAM")});
+    // Stands in for pkexec: the consent makes the folder writable, then the
+    // installed program's own install road runs.
+    UpdateEnvironment().startProgram = [this](const QString& program, const QStringList& arguments, bool elevated) {
+        m_starts.append({program, arguments, elevated, ReadFile(program)});
+        if (!elevated)
+            return true;
+        QDir(m_install.path()).mkdir(QStringLiteral("missing"));
+        return IsInstallUpdateRequest(arguments) && InstallVerifiedUpdate(arguments.at(1), arguments.at(2));
+    };
     TSelfUpdater updater;
     EXPECT_TRUE(proceed(updater));
+    ASSERT_EQ(m_starts.size(), 2);
+    // The downloaded copy never runs as root: the installed program does
+    // the install, and only the updated program is started, as this user.
+    EXPECT_EQ(m_starts[0].program, m_installed);
+    EXPECT_TRUE(m_starts[0].elevated);
+    EXPECT_EQ(m_starts[0].arguments, InstallUpdateArguments(archivePath(), m_installed));
+    EXPECT_EQ(m_starts[1].program, m_installed);
+    EXPECT_FALSE(m_starts[1].elevated);
+    EXPECT_TRUE(m_starts[1].arguments.isEmpty());
+    EXPECT_EQ(m_starts[1].content, QByteArray("NEW PROGRAM"));
+    EXPECT_FALSE(QFileInfo::exists(programPath()));
+    EXPECT_EQ(m_terminated, 1);
+}
+
+TEST_F(SelfUpdaterTest, ARefusedConsentStartsNothingMore)
+{
+    m_installed = m_install.filePath(QStringLiteral("missing/brisvel"));
+    m_server.setRoute(QStringLiteral("/brisvel.zip"), {signedArchive("NEW PROGRAM")});
+    UpdateEnvironment().startProgram = [this](const QString& program, const QStringList& arguments, bool elevated) {
+        m_starts.append({program, arguments, elevated, {}});
+        return !elevated;  // the user dismissed the consent prompt
+    };
+    TSelfUpdater updater;
+    EXPECT_FALSE(proceed(updater));
     ASSERT_EQ(m_starts.size(), 1);
     EXPECT_TRUE(m_starts[0].elevated);
-    EXPECT_EQ(m_starts[0].arguments, (QStringList{QStringLiteral("setup"), m_installed}));
+    EXPECT_EQ(m_terminated, 0);
+    EXPECT_GE(m_failures, 1);
 }
 
 TEST_F(SelfUpdaterTest, WithoutContentLengthProgressJumpsTo100)
