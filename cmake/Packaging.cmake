@@ -79,11 +79,14 @@ set(CPACK_PACKAGE_VENDOR Orvanta)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${brisvel_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert PDF bank and credit-card statements into OFX files")
-set(CPACK_PACKAGE_DESCRIPTION "Brisvel reads the PDF statements of bank and credit-card accounts, finds \
-the transaction tables on their pages and turns every row into a transaction \
-(date, amount, payee, memo, check number). The transactions are reviewed in \
-a list and written as an OFX 1.0.2 file that accounting programs import as a \
-downloaded statement. A command-line mode converts without a window.")
+# Debian wants the long description in lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Brisvel reads the PDF statements of bank and credit-card accounts, finds"
+    "the transaction tables on their pages and turns every row into a"
+    "transaction (date, amount, payee, memo, check number). The transactions"
+    "are reviewed in a list and written as an OFX 1.0.2 file that accounting"
+    "programs import as a downloaded statement. A command-line mode converts"
+    "without a window.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${BRISVEL_PRODUCT_URL}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
