@@ -31,6 +31,9 @@ block(SCOPE_FOR VARIABLES)
     configure_file(${BRISVEL_PACKAGING_DIR}/brisvel.metainfo.xml.in ${BRISVEL_METAINFO_FILE} @ONLY)
 endblock()
 
+# The window names its entry, so that panels show the entry's icon and name.
+target_compile_definitions(brisvel_ui PRIVATE BRISVEL_APP_ID="${brisvel_app_id}")
+
 install(FILES ${BRISVEL_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${BRISVEL_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${BRISVEL_PACKAGING_DIR}/brisvel.svg
