@@ -15,6 +15,15 @@ constexpr double kMaxAmount = 999999999999.99;
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+bool hasAsciiDigit(QStringView s)
+{
+    for (const QChar c : s) {
+        if (isAsciiDigit(c))
+            return true;
+    }
+    return false;
+}
+
 // Currency marks and the mojibake that PDF producers leave of them (the
 // euro sign read as Windows-1252 bytes, stray "Â"), removed in this order.
 const QStringList& currencyMarks()
@@ -126,20 +135,23 @@ bool readDecimal(const QString& s, QChar decimalSeparator, double& value)
 bool ParseAmount(const QString& text, double& value, bool strict)
 {
     value = 0;
+    // Nothing below puts a digit into the text, and a number needs one.
+    if (!hasAsciiDigit(text))
+        return false;
     QString s = textutils::UpperCaseAscii(textutils::Trim(text));
     const bool parenthesised = s.contains(u'(') && s.contains(u')');
 
     s.replace(QChar(0x0096), u'-');
-    s.remove(QStringLiteral("--"));
+    textutils::RemoveAll(s, u"--");
     s.remove(u'+');
     s.remove(u'(');
     s.remove(u')');
     for (const QString& mark : currencyMarks())
-        s.remove(mark);
+        textutils::RemoveAll(s, mark);
 
     applyDebitCreditMarks(s);
 
-    s.remove(QStringLiteral("KT"));
+    textutils::RemoveAll(s, u"KT");
     s.remove(QChar(0x00A0));
     s.remove(u'\'');
 

@@ -8,9 +8,9 @@
 
 #include <QDate>
 #include <array>
+#include <ctime>
 
 using textutils::Pos;
-using textutils::ReplaceFirst;
 using textutils::StrToIntDef;
 using textutils::Trim;
 
@@ -56,12 +56,43 @@ void dropUtcSuffix(QString& s)
         s.truncate(space);
 }
 
+// Removes the first occurrence of piece (exact).
+void dropFirst(QString& s, QStringView piece)
+{
+    const qsizetype at = textutils::IndexOf(s, piece);
+    if (at >= 0)
+        s.remove(at, piece.size());
+}
+
 void dropWeekdays(QString& s)
 {
+    // In a plain-ASCII text a name can only be found when the text holds
+    // each of its letters; a bit mask of the letters tells that at once.
+    const bool ascii = textutils::IsAscii(s);
+    quint32 present = ascii ? textutils::AsciiLetterMask(s) : 0;
+    const auto drop = [&](const char16_t* name) {
+        const QStringView piece(name);
+        if (ascii && (textutils::AsciiLetterMask(piece) & ~present) != 0)
+            return;
+        const qsizetype at = textutils::IndexOfIgnoreCase(s, piece);
+        if (at < 0)
+            return;
+        s.remove(at, piece.size());
+        if (ascii)
+            present = textutils::AsciiLetterMask(s);
+    };
     for (size_t i = 0; i < kWeekdayNames.size(); ++i) {
-        s = textutils::ReplaceFirstIgnoreCase(s, QString::fromUtf16(kWeekdayNames[i]), QString());
-        s = textutils::ReplaceFirstIgnoreCase(s, QString::fromUtf16(kWeekdayAbbreviations[i]), QString());
+        drop(kWeekdayNames[i]);
+        drop(kWeekdayAbbreviations[i]);
     }
+}
+
+// Replaces the first occurrence of from (exact) in place.
+void replaceFirst(QString& s, QStringView from, QStringView to)
+{
+    const qsizetype at = textutils::IndexOf(s, from);
+    if (at >= 0)
+        s.replace(at, from.size(), to.data(), to.size());
 }
 
 // Ordinal suffixes, the Spanish and Portuguese "de", dashes and apostrophes
@@ -70,16 +101,17 @@ void dropNoise(QString& s)
 {
     s = Trim(s);
     s.remove(u'#');
-    s = ReplaceFirst(s, QStringLiteral(" - "), QStringLiteral("/"));
-    s = ReplaceFirst(s, QStringLiteral("-"), QStringLiteral("/"));
-    s = ReplaceFirst(s, QStringLiteral("/ "), QStringLiteral("/"));
-    s = ReplaceFirst(s, QStringLiteral("ST"), QString());
-    s.replace(QStringLiteral("DE C"), QStringLiteral("DEC"));
+    replaceFirst(s, u" - ", u"/");
+    replaceFirst(s, u"-", u"/");
+    replaceFirst(s, u"/ ", u"/");
+    dropFirst(s, u"ST");
+    if (textutils::IndexOf(s, u"DE C") >= 0)
+        s.replace(QStringLiteral("DE C"), QStringLiteral("DEC"));
     for (const char16_t* piece : {u"DE ", u"ND", u"RD", u"THURSDAY", u"THUR", u"THU", u"TH"})
-        s = ReplaceFirst(s, QString::fromUtf16(piece), QString());
+        dropFirst(s, QStringView(piece));
     for (int round = 0; round < 2; ++round) {
-        s = ReplaceFirst(s, QStringLiteral("' "), QStringLiteral("/"));
-        s = ReplaceFirst(s, QStringLiteral("'"), QStringLiteral("/"));
+        replaceFirst(s, u"' ", u"/");
+        replaceFirst(s, u"'", u"/");
     }
     s.remove(QChar(0x00C2));
     s.remove(QChar(0x00A0));
@@ -132,6 +164,15 @@ void dropRepeatedMonth(QString& s)
     const QString first = s.left(3);
     if (s.mid(slash, 3) == first && isMonthAbbreviation(first))
         s.truncate(slash - 1);
+}
+
+bool hasNonZeroDigit(QStringView s)
+{
+    for (const QChar c : s) {
+        if (c >= u'1' && c <= u'9')
+            return true;
+    }
+    return false;
 }
 
 // Money signs before the first significant digit mean an amount; a text
@@ -213,15 +254,32 @@ bool acceptYear(int written, int& year)
     return true;
 }
 
+// The calendar year of the local clock. Reading the clock goes through the
+// time zone, which costs more than the rest of a conversion: the year is
+// read again only when the second has changed.
+int thisCalendarYear()
+{
+    thread_local std::time_t readAt = 0;
+    thread_local int year = 0;
+    const std::time_t now = std::time(nullptr);
+    if (year == 0 || now != readAt) {
+        year = QDate::currentDate().year();
+        readAt = now;
+    }
+    return year;
+}
+
 // A day above 12 tells the order apart; a date proves it only when it was
 // written with separators (or a full year) and its year cannot be another
 // number in disguise.
 bool provesOrder(int day, int writtenYear, const QString& s, const QString& text)
 {
-    const int thisYear = QDate::currentDate().year();
+    if (day < 13 || day > 31 || StrToIntDef(s, 0) != 0)
+        return false;
+    const int thisYear = thisCalendarYear();
     const bool separated = text.contains(u'/') || text.contains(u'.') || text.contains(u'-')
         || (writtenYear >= 2001 && qint64(writtenYear) <= qint64(thisYear) + 99);
-    return day >= 13 && day <= 31 && StrToIntDef(s, 0) == 0 && separated
+    return separated
         && (writtenYear < 0 || writtenYear > 100 || writtenYear == thisYear % 100);
 }
 
@@ -279,7 +337,12 @@ bool readParts(const QStringList& parts, const QString& s, const QString& text, 
 bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QString& DateFormat, int YearToUse)
 {
     date = 0;
-    if (textutils::UpperCase(text).contains(QStringLiteral("BALANCE")))
+    // Nothing below puts a digit into the text, and a text without a digit
+    // 1 to 9 holds no day (looksLikeDate): most runs of a page end here.
+    if (!hasNonZeroDigit(text))
+        return false;
+    if (textutils::IsAscii(text) ? textutils::IndexOfIgnoreCase(text, u"BALANCE") >= 0
+                                 : textutils::UpperCase(text).contains(QStringLiteral("BALANCE")))
         return false;
     const int yearToUse = YearToUse == 0 ? StatementYear() : YearToUse;
     const QString dateFormat = DateFormat.isEmpty() ? PreferredDateFormat() : DateFormat;

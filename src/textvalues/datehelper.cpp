@@ -145,24 +145,43 @@ QString TDateHelper::MonthToEnglish(const QString& text)
         QString from;
         QString to;
         QString unlessContains;
+        // The ASCII letters of from (bit 0 = 'a'), and whether from can
+        // match a plain-ASCII text at all (see textutils::IndexOfIgnoreCase).
+        quint32 letters = 0;
+        bool asciiMatchable = true;
     };
     // Every date conversion runs this several times: the texts are built once.
     static const QList<TPrepared> replacements = [] {
         QList<TPrepared> list;
         for (const TMonthReplacement& r : kMonthReplacements) {
-            list.append({QString::fromUtf16(r.from), QString::fromUtf16(r.to),
-                r.unlessContains ? QString::fromUtf16(r.unlessContains) : QString()});
+            TPrepared p {QString::fromUtf16(r.from), QString::fromUtf16(r.to),
+                r.unlessContains ? QString::fromUtf16(r.unlessContains) : QString()};
+            p.letters = textutils::AsciiLetterMask(p.from);
+            for (const QChar c : std::as_const(p.from)) {
+                if (c.toCaseFolded().unicode() >= 0x80)
+                    p.asciiMatchable = false;
+            }
+            list.append(p);
         }
         return list;
     }();
     QString s = text;
+    // Most texts on a page are plain ASCII; in those a name can only be
+    // found when the text holds every letter of it, which a bit mask tells
+    // at once. The replacements only ever put ASCII names in.
+    const bool ascii = textutils::IsAscii(s);
+    quint32 present = ascii ? textutils::AsciiLetterMask(s) : 0;
     for (const TPrepared& r : replacements) {
-        const qsizetype at = s.indexOf(r.from, 0, Qt::CaseInsensitive);
+        if (ascii && (!r.asciiMatchable || (r.letters & ~present) != 0))
+            continue;
+        const qsizetype at = textutils::IndexOfIgnoreCase(s, r.from);
         if (at < 0)
             continue;
         if (!r.unlessContains.isEmpty() && textutils::UpperCase(s).contains(r.unlessContains))
             continue;
         s.replace(at, r.from.size(), r.to);
+        if (ascii)
+            present = textutils::AsciiLetterMask(s);
     }
     return s;
 }

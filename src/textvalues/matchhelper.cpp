@@ -3,6 +3,10 @@
 #include "textvalues/textutils.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -60,19 +64,68 @@ QStringList splitCommaText(const QString& text)
     return phrases;
 }
 
-const QStringList& cachedPhrases(const QString& matchesAsString)
+// A keyword list made ready for the three kinds of match. Match only asks
+// whether some phrase matches, so the phrases are kept by their first code
+// unit: a text is compared only with the phrases that can begin where it is
+// looked at. Empty phrases match only exactly, an empty text.
+struct TPreparedList {
+    QStringList phrases;
+    QSet<QString> exact;
+    std::array<QStringList, 128> asciiStarts;
+    QHash<char16_t, QStringList> otherStarts;
+
+    explicit TPreparedList(const QStringList& split)
+        : phrases(split)
+    {
+        for (const QString& phrase : split) {
+            exact.insert(phrase);
+            if (phrase.isEmpty())
+                continue;
+            const char16_t first = phrase.front().unicode();
+            if (first < asciiStarts.size())
+                asciiStarts[first].append(phrase);
+            else
+                otherStarts[first].append(phrase);
+        }
+    }
+
+    const QStringList* startingWith(char16_t first) const
+    {
+        if (first < asciiStarts.size())
+            return asciiStarts[first].isEmpty() ? nullptr : &asciiStarts[first];
+        const auto it = otherStarts.constFind(first);
+        return it == otherStarts.constEnd() ? nullptr : &it.value();
+    }
+
+    bool startsAt(QStringView text, qsizetype at) const
+    {
+        const QStringList* candidates = startingWith(text[at].unicode());
+        if (candidates == nullptr)
+            return false;
+        const QStringView rest = text.mid(at);
+        for (const QString& phrase : *candidates) {
+            if (rest.startsWith(phrase))
+                return true;
+        }
+        return false;
+    }
+};
+
+const TPreparedList& preparedList(const QString& matchesAsString)
 {
     // Per thread, so that a caller off the main thread cannot corrupt it.
-    thread_local QHash<QString, QStringList> cache;
+    thread_local QHash<QString, std::shared_ptr<const TPreparedList>> cache;
     auto it = cache.constFind(matchesAsString);
     if (it != cache.constEnd())
-        return it.value();
+        return *it.value();
     if (cache.size() >= kMaxCachedLists)
         cache.clear();
     QString prepared = textutils::UpperCase(matchesAsString);
     prepared.remove(u' ');
-    return cache.insert(matchesAsString, splitCommaText(prepared)).value();
+    return *cache.insert(matchesAsString, std::make_shared<const TPreparedList>(splitCommaText(prepared))).value();
 }
+
+const QStringList& cachedPhrases(const QString& matchesAsString) { return preparedList(matchesAsString).phrases; }
 
 QStringList phrasesWithExtra(const QString& matchesAsString, const QString& extraValue)
 {
@@ -95,17 +148,82 @@ bool phraseMatches(const QString& phrase, const QString& text, bool hasToBeExact
     return p >= 1 && (!hasToStartWith || p == 1);
 }
 
+bool matchWithExtra(const QString& text, const QString& matchesAsString, bool hasToBeExact, bool hasToStartWith,
+    const QString& extraValue)
+{
+    const QStringList phrases = phrasesWithExtra(matchesAsString, extraValue);
+    if (phrases.isEmpty())
+        return false;
+    const QString normalized = TMatchHelper::NormalizeText(text);
+    for (const QString& phrase : phrases) {
+        if (phraseMatches(phrase, normalized, hasToBeExact, hasToStartWith))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList TMatchHelper::Phrases(const QString& MatchesAsString) { return cachedPhrases(MatchesAsString); }
 
+namespace {
+
+bool isRemovedMark(char16_t c)
+{
+    switch (c) {
+    case u'(': case u')': case u':': case u'/': case u'$': case u'*': case u'&': case u'\\':
+    case u'|': case u'.': case u'=': case u'#':
+    case 0x20AC: case 0x00A3: case 0x00A5: case 0x00C2: case 0x2122: case 0x00AE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// NormalizeText for a text of plain ASCII, in place in one buffer: the same
+// result without the general case folding.
+QString normalizeAscii(QStringView text)
+{
+    static constexpr char16_t kPaymentS[] = u"payment s";
+    const QStringView paymentS(kPaymentS, 9);
+    QString kept(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(kept.data());
+    qsizetype length = 0;
+    for (const QChar c : text) {
+        if (!isRemovedMark(c.unicode()))
+            out[length++] = c.unicode();
+    }
+    kept.truncate(length);
+    out = reinterpret_cast<char16_t*>(kept.data());
+    // Every "payment s" (any case), left to right, becomes "payment_s":
+    // only its blank changes, and upper-casing below does the rest.
+    for (qsizetype from = 0;;) {
+        const qsizetype next = textutils::IndexOfIgnoreCase(QStringView(kept).mid(from), paymentS);
+        if (next < 0)
+            break;
+        out[from + next + 7] = u'_';
+        from += next + paymentS.size();
+    }
+    qsizetype result = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t u = out[i];
+        if (u != u' ')
+            out[result++] = u >= u'a' && u <= u'z' ? char16_t(u - 32) : u;
+    }
+    kept.truncate(result);
+    return kept;
+}
+
+}  // namespace
+
 QString TMatchHelper::NormalizeText(const QString& text)
 {
-    static const QString removed = QStringLiteral("():/$€£¥Â™®*&\\|.=#");
+    if (textutils::IsAscii(text))
+        return normalizeAscii(text);
     QString s;
     s.reserve(text.size());
     for (const QChar c : text) {
-        if (!removed.contains(c))
+        if (!isRemovedMark(c.unicode()))
             s += c;
     }
     // Keeps 'Payment Summary' from reading as PAYMENTS once spaces are gone.
@@ -117,12 +235,21 @@ QString TMatchHelper::NormalizeText(const QString& text)
 bool TMatchHelper::Match(const QString& text, const QString& MatchesAsString, bool HasToBeExact,
     bool HastoStartWith, const QString& ExtraValue)
 {
-    const QStringList phrases = phrasesWithExtra(MatchesAsString, ExtraValue);
-    if (phrases.isEmpty())
+    if (!ExtraValue.isEmpty())
+        return matchWithExtra(text, MatchesAsString, HasToBeExact, HastoStartWith, ExtraValue);
+    // Which phrase matches does not matter here, only whether one does.
+    const TPreparedList& list = preparedList(MatchesAsString);
+    if (list.phrases.isEmpty())
         return false;
     const QString normalized = NormalizeText(text);
-    for (const QString& phrase : phrases) {
-        if (phraseMatches(phrase, normalized, HasToBeExact, HastoStartWith))
+    if (HasToBeExact)
+        return list.exact.contains(normalized);
+    if (normalized.isEmpty())
+        return false;
+    if (HastoStartWith)
+        return list.startsAt(normalized, 0);
+    for (qsizetype at = 0; at < normalized.size(); ++at) {
+        if (list.startsAt(normalized, at))
             return true;
     }
     return false;

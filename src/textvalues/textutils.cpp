@@ -1,12 +1,89 @@
 #include "textvalues/textutils.h"
 
 #include <limits>
+#include <string_view>
 
 namespace textutils {
 
 namespace {
+
 bool isBlank(QChar c) { return c.unicode() <= 0x20; }
+
+char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+
+std::u16string_view view(QStringView s) { return {s.utf16(), size_t(s.size())}; }
+
+// A plain-ASCII text can only match a needle whose every character folds to
+// ASCII: ASCII letters fold among themselves and nothing else folds to them
+// but a few signs such as the Kelvin sign, which fold to ASCII themselves.
+bool foldsOutsideAscii(QStringView needle)
+{
+    for (const QChar c : needle) {
+        if (c.toCaseFolded().unicode() >= 0x80)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool IsAscii(QStringView s)
+{
+    for (const char16_t c : view(s)) {
+        if (c >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+quint32 AsciiLetterMask(QStringView s)
+{
+    quint32 bits = 0;
+    for (const char16_t c : view(s)) {
+        if (c >= u'a' && c <= u'z')
+            bits |= 1u << (c - u'a');
+        else if (c >= u'A' && c <= u'Z')
+            bits |= 1u << (c - u'A');
+    }
+    return bits;
+}
+
+qsizetype IndexOf(QStringView s, QStringView needle)
+{
+    const size_t at = view(s).find(view(needle));
+    return at == std::u16string_view::npos ? -1 : qsizetype(at);
+}
+
+qsizetype IndexOfIgnoreCase(QStringView s, QStringView needle)
+{
+    if (needle.isEmpty() || needle.size() > s.size() || !IsAscii(s))
+        return s.indexOf(needle, 0, Qt::CaseInsensitive);
+    if (!IsAscii(needle)) {
+        if (foldsOutsideAscii(needle))
+            return -1;
+        return s.indexOf(needle, 0, Qt::CaseInsensitive);
+    }
+    const char16_t* text = s.utf16();
+    const char16_t* wanted = needle.utf16();
+    const qsizetype length = needle.size();
+    const char16_t first = asciiLower(wanted[0]);
+    for (qsizetype i = 0, last = s.size() - length; i <= last; ++i) {
+        if (asciiLower(text[i]) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < length && asciiLower(text[i + k]) == asciiLower(wanted[k]))
+            ++k;
+        if (k == length)
+            return i;
+    }
+    return -1;
+}
+
+void RemoveAll(QString& s, QStringView needle)
+{
+    if (!needle.isEmpty() && IndexOf(s, needle) >= 0)
+        s.remove(needle.toString());
+}
 
 QString Trim(const QString& s)
 {
@@ -52,7 +129,7 @@ int Pos(const QString& needle, const QString& s)
 {
     if (needle.isEmpty())
         return 0;
-    return int(s.indexOf(needle)) + 1;
+    return int(IndexOf(s, needle)) + 1;
 }
 
 std::optional<int> ReadInteger(const QString& s)
@@ -90,7 +167,7 @@ int StrToIntDef(const QString& s, int defaultValue)
 
 QString ReplaceFirst(const QString& s, const QString& from, const QString& to)
 {
-    const qsizetype at = from.isEmpty() ? -1 : s.indexOf(from);
+    const qsizetype at = from.isEmpty() ? -1 : IndexOf(s, from);
     if (at < 0)
         return s;
     QString result = s;
@@ -100,7 +177,7 @@ QString ReplaceFirst(const QString& s, const QString& from, const QString& to)
 
 QString ReplaceFirstIgnoreCase(const QString& s, const QString& from, const QString& to)
 {
-    const qsizetype at = from.isEmpty() ? -1 : s.indexOf(from, 0, Qt::CaseInsensitive);
+    const qsizetype at = from.isEmpty() ? -1 : IndexOfIgnoreCase(s, from);
     if (at < 0)
         return s;
     QString result = s;

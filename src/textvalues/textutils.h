@@ -4,6 +4,7 @@
 // and count UTF-16 code units, as QString does.
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace textutils {
@@ -22,6 +23,23 @@ QString UpperCase(const QString& s);
 // 1-based position of the first occurrence of needle in s, 0 when absent
 // (an empty needle is never found).
 int Pos(const QString& needle, const QString& s);
+
+// Index of the first occurrence of needle in s, -1 when absent (0 for an
+// empty needle): QString::indexOf without its set-up cost, which dominates
+// for the short texts of a statement page.
+qsizetype IndexOf(QStringView s, QStringView needle);
+// The same ignoring case, with exactly QString's case folding: texts and
+// needles of plain ASCII are compared directly, anything else goes to Qt.
+qsizetype IndexOfIgnoreCase(QStringView s, QStringView needle);
+// True when every code unit is below U+0080.
+bool IsAscii(QStringView s);
+// The letters a-z a text holds, either case, as bits (bit 0 = 'a'): a
+// plain-ASCII text can hold a word, ignoring case, only when it holds all
+// of the word's letters.
+quint32 AsciiLetterMask(QStringView s);
+// Removes every occurrence of needle (exact), as QString::remove does; a
+// text without it is left untouched.
+void RemoveAll(QString& s, QStringView needle);
 
 // Reads an optionally signed run of decimal digits, leading blanks allowed,
 // within the 32-bit range. Anything else is no integer.

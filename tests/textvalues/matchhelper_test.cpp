@@ -69,6 +69,22 @@ INSTANTIATE_TEST_SUITE_P(FirstOccurrence, MatchTest, ::testing::Values(
     MatchCase{u"X AB", u"\"AB\"", Mode::StartsWith, false},
     MatchCase{u"TOTAL", u"\"NIL\",\"TOT\"", Mode::StartsWith, true}));
 
+// Phrases are looked up by their first character: phrases sharing one,
+// phrases beginning outside ASCII, a phrase at the very end of the text and
+// the empty phrase (only an empty text equals it).
+INSTANTIATE_TEST_SUITE_P(SharedStarts, MatchTest, ::testing::Values(
+    MatchCase{u"Total Debits", u"\"TOTALC\",\"TOTALD\"", Mode::StartsWith, true},
+    MatchCase{u"Total Debits", u"\"TOTALC\",\"TOTALX\"", Mode::StartsWith, false},
+    MatchCase{u"Opening and closing balance", u"\"OPENINGB\",\"BALANCE\"", Mode::Contains, true},
+    MatchCase{u"Relevé d'état", u"\"ÉTAT\"", Mode::Contains, true},
+    MatchCase{u"État du compte", u"\"ÉTATDU\"", Mode::StartsWith, true},
+    MatchCase{u"", u"\"A\",\"\"", Mode::Exact, true},
+    MatchCase{u"", u"\"A\",\"\"", Mode::Contains, false},
+    MatchCase{u"x", u"\"A\",\"\"", Mode::StartsWith, false},
+    MatchCase{u"payment spayment s", u"\"PAYMENT_SPAYMENT_S\"", Mode::Exact, true},
+    MatchCase{u"Café payment summary", u"\"CAFÉPAYMENT_SUMMARY\"", Mode::Exact, true},
+    MatchCase{u"Payment  Summary", u"\"PAYMENTSUMMARY\"", Mode::Exact, true}));
+
 struct SplitCase {
     const char16_t* list;
     QStringList phrases;

@@ -63,3 +63,64 @@ TEST(TextUtilsTest, TakesInvalidSurrogatesAndLongTexts)
     EXPECT_FALSE(ReadInteger(junk).has_value());
     EXPECT_EQ(Trim(junk).size(), junk.size());
 }
+
+// The quick searches must find exactly what QString finds, with its case
+// folding, for any text: plain ASCII, accented letters, signs that fold to
+// ASCII letters (Kelvin sign, long s), surrogates and long texts.
+QString u16(const char16_t* text) { return QString::fromUtf16(text); }
+
+struct FindCase {
+    QString text;
+    QString needle;
+};
+
+std::ostream& operator<<(std::ostream& os, const FindCase& c)
+{
+    return os << c.text.left(40).toStdString() << " / " << c.needle.toStdString();
+}
+
+class FindTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindTest, FindsWhatQStringFinds)
+{
+    const FindCase& c = GetParam();
+    EXPECT_EQ(IndexOf(c.text, c.needle), c.text.indexOf(c.needle));
+    EXPECT_EQ(IndexOfIgnoreCase(c.text, c.needle), c.text.indexOf(c.needle, 0, Qt::CaseInsensitive));
+    QString removed = c.text;
+    RemoveAll(removed, c.needle);
+    QString expected = c.text;
+    expected.remove(c.needle);
+    EXPECT_EQ(removed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindTest, ::testing::Values(
+    FindCase{u16(u"Posting Date"), u16(u"date")},
+    FindCase{u16(u"Posting Date"), u16(u"Date")},
+    FindCase{u16(u"aaab"), u16(u"aab")},
+    FindCase{u16(u"abc"), u16(u"abcd")},
+    FindCase{u16(u"abc"), QString()},
+    FindCase{QString(), u16(u"a")},
+    FindCase{QString(), QString()},
+    FindCase{u16(u"x--y--"), u16(u"--")},
+    FindCase{u16(u"DÉCEMBRE"), u16(u"décembre")},
+    FindCase{u16(u"decembre"), u16(u"décembre")},
+    FindCase{u16(u"MÄRZ 5"), u16(u"märz")},
+    FindCase{u16(u"\u212Aelvin"), u16(u"kelvin")},
+    FindCase{u16(u"kelvin"), u16(u"\u212Aelvin")},
+    FindCase{u16(u"Ba\u017Fe"), u16(u"BASE")},
+    FindCase{u16(u"BASE"), u16(u"ba\u017Fe")},
+    FindCase{u16(u"a\U0001D400b"), u16(u"B")},
+    FindCase{u16(u"a\U0001D400b"), u16(u"\U0001D400")},
+    FindCase{QString(QChar(0xD800)) + u16(u"ab"), u16(u"AB")},
+    FindCase{QString(600, u'x') + u16(u"Statement Period"), u16(u"statement period")},
+    FindCase{QString(600, u'x') + u16(u"Statement Period"), u16(u"Statement Period")}));
+
+TEST(TextUtilsTest, AsciiHelpers)
+{
+    EXPECT_TRUE(IsAscii(u16(u"Date 05/12 $3.00")));
+    EXPECT_FALSE(IsAscii(u16(u"Café")));
+    EXPECT_TRUE(IsAscii(QString()));
+    EXPECT_EQ(AsciiLetterMask(u16(u"aZ 9é")), (1u << 0) | (1u << 25));
+    EXPECT_EQ(AsciiLetterMask(u16(u"MONDAY")), AsciiLetterMask(u16(u"yadnom")));
+    EXPECT_EQ(AsciiLetterMask(u16(u"123 -/")), 0u);
+}
