@@ -1,5 +1,6 @@
 #include "app/convertersession.h"
 
+#include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
 #include "support/sharedops.h"
 #include "textvalues/datehelper.h"
@@ -19,7 +20,7 @@ TConverterSession::~TConverterSession() { ClearTransactions(); }
 void TConverterSession::ClearTransactions()
 {
     const QList<TParsedTransaction*> doomed = std::exchange(m_transactions, {});
-    qDeleteAll(doomed);
+    TParsedAccount::DeleteTransactions(doomed);
 }
 
 TLoadResult TConverterSession::LoadFile(const QString& fileName, const TParseOptions& options,

@@ -62,16 +62,45 @@ void TParsedAccount::RemoveTransaction(TParsedTransaction* T)
 {
     if (!T)
         return;
-    // A transaction is listed once; destruction removes from the back.
-    const qsizetype at = m_transactions.lastIndexOf(T);
+    // A transaction is listed once; destruction removes from the back, a
+    // caller clearing its list from the front.
+    const qsizetype at = !m_transactions.isEmpty() && m_transactions.front() == T ? 0 : m_transactions.lastIndexOf(T);
     if (at < 0)
         return;
     m_transactions.removeAt(at);
     if (T->m_account == this)
         T->m_account = nullptr;
     // While the account is being destroyed nobody can look at the range.
-    if (!m_transactions.isEmpty() && !m_destroying)
+    if (m_transactions.isEmpty() || m_destroying)
+        return;
+    // A refresh skipped now is done when the batch ends; the one that leaves
+    // a single transaction is done at once (it is cheap), so that the range
+    // an emptied account keeps is the same as without the batch.
+    if (m_deferredRanges > 0 && m_transactions.size() > 1)
+        m_rangeStale = true;
+    else
         RefreshMinMaxDate();
+}
+
+void TParsedAccount::DeleteTransactions(const QList<TParsedTransaction*>& transactions)
+{
+    QList<TParsedAccount*> accounts;
+    for (const TParsedTransaction* T : transactions) {
+        TParsedAccount* account = T ? T->Account() : nullptr;
+        if (account && !accounts.contains(account)) {
+            accounts.append(account);
+            ++account->m_deferredRanges;
+        }
+    }
+    for (TParsedTransaction* T : transactions)
+        delete T;
+    for (TParsedAccount* account : std::as_const(accounts)) {
+        if (--account->m_deferredRanges > 0 || !account->m_rangeStale)
+            continue;
+        account->m_rangeStale = false;
+        if (!account->m_transactions.isEmpty())
+            account->RefreshMinMaxDate();
+    }
 }
 
 void TParsedAccount::RefreshMinMaxDate()

@@ -112,6 +112,13 @@ public:
     // transactions (tests; process end does the same).
     static void ClearRegistry();
 
+    // Destroys the transactions (owned by the caller, null entries
+    // skipped) in list order, exactly as deleting them one by one does,
+    // date ranges included; each account's range is recomputed once at the
+    // end instead of after every removal, which made clearing a long
+    // statement take quadratic time.
+    static void DeleteTransactions(const QList<TParsedTransaction*>& transactions);
+
 private:
     explicit TParsedAccount(const QString& AFileName);
 
@@ -119,6 +126,10 @@ private:
     QList<TNotifier> m_notifiers;
     QString m_listID;
     bool m_destroying = false;
+    // While DeleteTransactions runs: removals that leave more than one
+    // transaction skip the range refresh and mark the range stale.
+    int m_deferredRanges = 0;
+    bool m_rangeStale = false;
 };
 
 // The label of the account that has neither name, identifier nor raw type.

@@ -5,6 +5,7 @@
 #include "textvalues/formatsettings.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -352,6 +353,85 @@ TEST_F(AccountTest, ApplyBalanceReadsTheLocaleFormat)
     A->RawBalance = "1.234,50";
     A->ApplyBalance(true, false);
     EXPECT_EQ(A->Balance, 1234.5);
+}
+
+// Deleting many transactions at once must leave every account exactly as
+// deleting them one by one does, whatever the dates: the range depends on
+// the order of the dates, on days without a date (0), on negative and on
+// unreadable (NaN) ones, and an emptied account keeps the range of its last
+// transaction.
+struct BatchDeleteCase {
+    const char* name;
+    std::vector<double> dates;
+    std::vector<int> deleted;  // indexes into dates, in deletion order
+};
+
+std::ostream& operator<<(std::ostream& os, const BatchDeleteCase& c) { return os << c.name; }
+
+class BatchDeleteTest : public ModelTest, public ::testing::WithParamInterface<BatchDeleteCase> {};
+
+namespace {
+
+bool sameDate(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+}  // namespace
+
+TEST_P(BatchDeleteTest, LeavesTheRangesOfDeletingOneByOne)
+{
+    const BatchDeleteCase& c = GetParam();
+    TParsedAccount* single = TParsedAccount::Create("single");
+    TParsedAccount* batch = TParsedAccount::Create("batch");
+    QList<TParsedTransaction*> singles;
+    QList<TParsedTransaction*> batched;
+    for (double date : c.dates) {
+        singles.append(new TParsedTransaction(single));
+        singles.last()->SetDate(date);
+        batched.append(new TParsedTransaction(batch));
+        batched.last()->SetDate(date);
+    }
+    QList<TParsedTransaction*> doomed;
+    for (int index : c.deleted) {
+        delete singles[index];
+        doomed.append(batched[index]);
+    }
+    doomed.insert(doomed.size() / 2, nullptr);
+    TParsedAccount::DeleteTransactions(doomed);
+
+    EXPECT_TRUE(sameDate(batch->MinDate, single->MinDate)) << batch->MinDate << " " << single->MinDate;
+    EXPECT_TRUE(sameDate(batch->MaxDate, single->MaxDate)) << batch->MaxDate << " " << single->MaxDate;
+    ASSERT_EQ(batch->Transactions().size(), single->Transactions().size());
+    for (qsizetype i = 0; i < batch->Transactions().size(); ++i)
+        EXPECT_TRUE(sameDate(batch->Transactions()[i]->Date(), single->Transactions()[i]->Date()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BatchDeleteTest, ::testing::Values(
+    BatchDeleteCase{"AllFromTheFront", {45000, 44990, 45010, 45005}, {0, 1, 2, 3}},
+    BatchDeleteCase{"AllFromTheBack", {45000, 44990, 45010, 45005}, {3, 2, 1, 0}},
+    BatchDeleteCase{"SomeRemain", {45000, 44990, 45010, 45005, 44980}, {4, 0, 2}},
+    BatchDeleteCase{"ExtremesGo", {45000, 44990, 45010}, {1, 2}},
+    BatchDeleteCase{"UndatedDays", {45000, 0, 45007, 45003, 0, 45009}, {0, 2, 5}},
+    BatchDeleteCase{"UndatedLast", {45000, 45007, 0}, {0}},
+    BatchDeleteCase{"Negative", {-3, 0, 45005, 45001}, {0}},
+    BatchDeleteCase{"Unreadable", {45006, std::nan(""), 45005, 45008}, {0}},
+    BatchDeleteCase{"OneOnly", {45000}, {0}},
+    BatchDeleteCase{"Nothing", {45000, 45001}, {}}));
+
+TEST_F(AccountTest, BatchDeleteSpansAccountsAndLeavesOthersAlone)
+{
+    TParsedAccount* first = TParsedAccount::Create("first");
+    TParsedAccount* second = TParsedAccount::Create("second");
+    auto* a = new TParsedTransaction(first);
+    a->SetDate(day(2024, 3, 1));
+    auto* b = new TParsedTransaction(second);
+    b->SetDate(day(2024, 3, 2));
+    auto* kept = new TParsedTransaction(second);
+    kept->SetDate(day(2024, 3, 9));
+    auto* unowned = new TParsedTransaction();
+    TParsedAccount::DeleteTransactions({a, b, unowned});
+    EXPECT_FALSE(first->HasTransactions());
+    EXPECT_EQ(second->Transactions(), QList<TParsedTransaction*> {kept});
+    EXPECT_EQ(second->MinDate, day(2024, 3, 9));
+    EXPECT_EQ(second->MaxDate, day(2024, 3, 9));
 }
 
 TEST(AccountProcessEndTest, RemainingAccountsAreDestroyedLastFirstAtExit)
