@@ -11,6 +11,7 @@
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 #include "textvalues/datehelper.h"
+#include "textvalues/matchhelper.h"
 #include "textvalues/textutils.h"
 
 #include <cstdlib>
@@ -23,9 +24,14 @@ constexpr int kSnapDistance = 3;
 // Tops closer than this belong to one title row when a title is split.
 constexpr int kSplitTitleDistance = 2;
 
+// The run reads as the word, as matchesExactly with a one-word list would
+// answer (the word upper-cased without blanks), without building and looking
+// up such a list for every run of every page.
 bool isWord(const TTextElement& run, const char16_t* word)
 {
-    return matchesExactly(run.Value(), u'"' + QString::fromUtf16(word) + u'"');
+    QString phrase = textutils::UpperCase(QString::fromUtf16(word));
+    phrase.remove(u' ');
+    return TMatchHelper::NormalizeText(run.Value()) == phrase;
 }
 
 int topDistance(const TTextElement& a, const TTextElement& b)

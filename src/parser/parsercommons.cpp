@@ -93,8 +93,12 @@ bool isAsciiLetter(QChar c)
 
 QString removeEvery(QString text, const QStringList& phrases)
 {
-    for (const QString& phrase : phrases)
-        text.remove(phrase, Qt::CaseInsensitive);
+    for (const QString& phrase : phrases) {
+        // Looking first is much cheaper than Qt's removal when, as nearly
+        // always, the phrase is not there.
+        if (textutils::IndexOfIgnoreCase(text, phrase) >= 0)
+            text.remove(phrase, Qt::CaseInsensitive);
+    }
     return text;
 }
 
@@ -117,21 +121,24 @@ bool continuesNumberRun(const QString& r, qsizetype pos, qsizetype start)
 }
 
 // Replaces the first occurrence of marker, the numbers after it and a
-// following "AT " by one space. Nothing changes when no number follows.
-QString removeMarkerWithNumbers(const QString& r, const QString& marker)
+// following "AT " by one space; false, and nothing changes, when no number
+// follows. upper is r with its letters a-z upper-cased, kept up by the
+// caller so that it is not made again for every marker.
+bool removeMarkerWithNumbers(QString& r, const QString& upper, const QString& marker)
 {
-    const qsizetype idx = textutils::UpperCaseAscii(r).indexOf(marker);
+    const qsizetype idx = textutils::IndexOf(upper, marker);
     if (idx < 0)
-        return r;
+        return false;
     const qsizetype start = idx + marker.size();
     qsizetype pos = start;
     while (pos < r.size() && continuesNumberRun(r, pos, start))
         ++pos;
     if (pos == start)
-        return r;
+        return false;
     if (QStringView(r).mid(pos, 3) == u"AT ")
         pos += 3;
-    return r.left(idx) + u' ' + r.mid(pos);
+    r = r.left(idx) + u' ' + r.mid(pos);
+    return true;
 }
 
 // Drops the digits and slashes that begin a word when the word goes on with
@@ -197,8 +204,11 @@ QString ExtractPayee(const QString& text)
     const QString base = CleanMemo(text);
     QString r = base;
 
-    for (const QString& marker : payeeMarkers())
-        r = removeMarkerWithNumbers(r, marker);
+    QString upper = textutils::UpperCaseAscii(r);
+    for (const QString& marker : payeeMarkers()) {
+        if (removeMarkerWithNumbers(r, upper, marker))
+            upper = textutils::UpperCaseAscii(r);
+    }
     r = removeEvery(r, payeePhrases());
 
     if (r.startsWith(QStringLiteral("AT ")))
