@@ -41,10 +41,12 @@ void checkWith(const QString& text, const TFormatSettings& settings)
             TDateHelper::SetPreferredDateFormat(format);
             for (const int yearToUse : {0, -1, 1999}) {
                 TDateTime date = -1;
-                requireDate(TDateHelper::ConvertDate(text, date, format, yearToUse), date);
+                const bool found = TDateHelper::ConvertDate(text, date, format, yearToUse);
+                requireDate(found, date);
             }
             TDateTime date = -1;
-            requireDate(TDateHelper::ConvertDate(text, date, QString(), 0), date);
+            const bool found = TDateHelper::ConvertDate(text, date, QString(), 0);
+            requireDate(found, date);
             TDateHelper::IsDate(text);
             // A rescan is asked for only when a date contradicted the order.
             TDateHelper::RescanNeeded();
@@ -53,7 +55,8 @@ void checkWith(const QString& text, const TFormatSettings& settings)
     TDateHelper::ConsiderDotAsSeparator(true);
 
     TDateTime found = -1;
-    requireDate(TDateHelper::FindDate(text, found), found);
+    const bool hasDate = TDateHelper::FindDate(text, found);
+    requireDate(hasDate, found);
 
     TDateTime first = -1;
     TDateTime second = -1;
