@@ -60,7 +60,15 @@ bool ReadLanguageBytes(const QString& path, QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    bytes = file.read(kMaxLanguageFileBytes);
+    // In pieces: asking QIODevice for the whole cap at once would reserve
+    // that much memory for every file, and the file is read for every window.
+    char piece[64 * 1024];
+    while (bytes.size() < kMaxLanguageFileBytes) {
+        const qint64 got = file.read(piece, qMin<qint64>(sizeof piece, kMaxLanguageFileBytes - bytes.size()));
+        if (got <= 0)
+            break;
+        bytes.append(piece, got);
+    }
     return !bytes.isEmpty();
 }
 

@@ -4,6 +4,31 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+// Reads the rest of the file in pieces: a settings file is a few kilobytes,
+// and asking QIODevice for the largest size at once reserves that much
+// memory for every read. False when the file holds more than limit bytes
+// or a read fails.
+bool readBounded(QFile& file, qint64 limit, QByteArray& bytes)
+{
+    bytes.clear();
+    char piece[64 * 1024];
+    for (;;) {
+        const qint64 got = file.read(piece, sizeof piece);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        // Bounded even when the size changed since it was looked at.
+        if (bytes.size() + got > limit)
+            return false;
+        bytes.append(piece, got);
+    }
+}
+
+}  // namespace
+
 TIniFile::TIniFile(const QString& fileName)
     : m_fileName(fileName)
 {
@@ -43,9 +68,8 @@ void TIniFile::read()
         m_writable = false;
         return;
     }
-    // Bounded even when the size changed since it was looked at.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes || file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!readBounded(file, kMaxFileBytes, bytes) || file.error() != QFileDevice::NoError) {
         m_writable = false;
         return;
     }
