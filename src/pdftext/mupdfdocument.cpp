@@ -265,19 +265,30 @@ int TPdfDocument::PageCount() const
 
 std::optional<TPdfPageChars> TPdfDocument::PageChars(int number) const
 {
+    TPdfPageChars page;
+    if (!ReadPageChars(number, page))
+        return std::nullopt;
+    return page;
+}
+
+bool TPdfDocument::ReadPageChars(int number, TPdfPageChars& page) const
+{
+    page.width = 0;
+    page.height = 0;
+    page.rotation = 0;
+    page.chars.clear();
     fz_context* ctx = m_impl->ctx;
     fz_document* doc = m_impl->doc;
     if (doc == nullptr || number < 1 || number > PageCount())
-        return std::nullopt;
+        return false;
 
     fz_rect bounds = fz_empty_rect;
     const auto dropText = [ctx](fz_stext_page* text) { fz_drop_stext_page(ctx, text); };
     const std::unique_ptr<fz_stext_page, decltype(dropText)> text(
         readPageText(ctx, doc, number - 1, &bounds), dropText);
     if (text == nullptr)
-        return std::nullopt;
+        return false;
 
-    TPdfPageChars page;
     page.width = saneCoordinate(bounds.x1 - bounds.x0);
     page.height = saneCoordinate(bounds.y1 - bounds.y0);
     page.rotation = pageRotation(ctx, doc, number - 1);
@@ -306,5 +317,5 @@ std::optional<TPdfPageChars> TPdfDocument::PageChars(int number) const
             }
         }
     }
-    return page;
+    return true;
 }

@@ -64,18 +64,19 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
         return;
 
     const int count = document.PageCount();
+    // One character list for all pages, so its storage is reused.
+    TPdfPageChars chars;
     for (int number = 1; number <= count; ++number) {
-        std::optional<TPdfPageChars> chars = document.PageChars(number);
-        if (!chars.has_value())
+        if (!document.ReadPageChars(number, chars))
             continue;
         auto page = std::make_unique<TPage>();
         page->Number = number;
-        page->Height = wholePoints(chars->height);
-        page->Width = wholePoints(chars->width);
+        page->Height = wholePoints(chars.height);
+        page->Width = wholePoints(chars.width);
         if (number == 1)
             page->Filename = fileName;
         TPage& added = *pages.emplace_back(std::move(page));
-        AddPageBlocks(added, BuildTextBlocks(*chars, kWordGap));
+        AddPageBlocks(added, BuildTextBlocks(chars, kWordGap));
     }
     qCDebug(lcExtractor) << "extract done";
 }

@@ -37,6 +37,11 @@ public:
     // be loaded. A page whose content stream breaks part way yields the
     // characters read before the break.
     std::optional<TPdfPageChars> PageChars(int number) const;
+    // The same into page, whose character list keeps its storage from one
+    // page to the next: a long statement then does not ask the system for
+    // fresh memory (and take its page faults) for every page. False, with
+    // page emptied, when the page cannot be loaded.
+    bool ReadPageChars(int number, TPdfPageChars& page) const;
 
 private:
     struct TImpl;

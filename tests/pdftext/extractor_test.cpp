@@ -5,6 +5,7 @@
 
 #include "pdftext/pageassembler.h"
 #include "pdftext/pdf2extractor.h"
+#include "pdftext/pdfdocument.h"
 #include "pdftext/textelement.h"
 
 #include <QFile>
@@ -265,6 +266,44 @@ TEST_F(ExtractorTest, NoJoinAcrossPages)
     EXPECT_EQ(pages[0]->At(0)->Value(), QStringLiteral("Ref"));
     ASSERT_GE(pages[1]->Count(), 1);
     EXPECT_EQ(pages[1]->At(0)->Value(), QStringLiteral("12"));
+}
+
+// The extraction reads every page into one reused character list: a page
+// read into the list of a longer, differently sized and rotated page holds
+// exactly its own characters, and a page that cannot be read leaves the
+// list empty.
+TEST_F(ExtractorTest, AReusedCharacterListHoldsOnlyTheLastPage)
+{
+    TTestPdfPage crowded;
+    crowded.width = 842;
+    crowded.height = 595;
+    crowded.rotate = 90;
+    for (int line = 0; line < 40; ++line)
+        crowded.texts.push_back(textAt(QStringLiteral("Line %1 of the crowded page").arg(line), 40, 40 + line * 12));
+    TTestPdfPage sparse;
+    sparse.texts = {textAt(QStringLiteral("Only"), 40, 100)};
+    const QString file = writePdf({crowded, sparse});
+
+    TPdfDocument document;
+    ASSERT_EQ(document.Open(file), TPdfOpenResult::Opened);
+    TPdfPageChars reused;
+    ASSERT_TRUE(document.ReadPageChars(1, reused));
+    ASSERT_GT(reused.chars.size(), 100u);
+    ASSERT_TRUE(document.ReadPageChars(2, reused));
+    const std::optional<TPdfPageChars> fresh = document.PageChars(2);
+    ASSERT_TRUE(fresh.has_value());
+    EXPECT_EQ(reused.width, fresh->width);
+    EXPECT_EQ(reused.height, fresh->height);
+    EXPECT_EQ(reused.rotation, fresh->rotation);
+    ASSERT_EQ(reused.chars.size(), fresh->chars.size());
+    QString codes;
+    for (const TPdfChar& c : reused.chars)
+        codes += QChar(char16_t(c.code));
+    EXPECT_EQ(codes, QStringLiteral("Only"));
+
+    EXPECT_FALSE(document.ReadPageChars(3, reused));
+    EXPECT_TRUE(reused.chars.empty());
+    EXPECT_EQ(reused.width, 0);
 }
 
 TEST_F(ExtractorTest, ManyGlyphsOnAPage)
