@@ -14,6 +14,8 @@
 #include "textvalues/matchhelper.h"
 #include "textvalues/textutils.h"
 
+#include <QHash>
+
 #include <cstdlib>
 
 namespace {
@@ -29,9 +31,15 @@ constexpr int kSplitTitleDistance = 2;
 // up such a list for every run of every page.
 bool isWord(const TTextElement& run, const char16_t* word)
 {
-    QString phrase = textutils::UpperCase(QString::fromUtf16(word));
-    phrase.remove(u' ');
-    return TMatchHelper::NormalizeText(run.Value()) == phrase;
+    // The words are literals of this file: each one's phrase is made once.
+    thread_local QHash<const char16_t*, QString> phrases;
+    auto it = phrases.constFind(word);
+    if (it == phrases.constEnd()) {
+        QString phrase = textutils::UpperCase(QString::fromUtf16(word));
+        phrase.remove(u' ');
+        it = phrases.insert(word, phrase);
+    }
+    return TMatchHelper::NormalizeText(run.Value()) == it.value();
 }
 
 int topDistance(const TTextElement& a, const TTextElement& b)
