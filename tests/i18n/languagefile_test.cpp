@@ -117,12 +117,13 @@ TEST(LanguageFileContent, DuplicateKeysAreKeptInFileOrder)
 
 TEST(LanguageFileContent, JunkYieldsWhatItCan)
 {
-    QByteArray junk("\x00\x01\xff\xfe garbage without equals\n"
-                    "\x80\x81[TfmMain\xc3]\n"
-                    "10003 = \xff ok\n"
-                    "no equals here\n"
-                    "== = ==\n",
-                    90);
+    // The text holds NUL bytes, so its length comes from the array, not strlen.
+    static const char kJunk[] = "\x00\x01\xff\xfe garbage without equals\n"
+                                "\x80\x81[TfmMain\xc3]\n"
+                                "10003 = \xff ok\n"
+                                "no equals here\n"
+                                "== = ==\n";
+    const QByteArray junk(kJunk, sizeof(kJunk) - 1);
     TLanguageFileContent content;
     content.Parse(junk);
     const QStringList* section = content.Section("---default---");
