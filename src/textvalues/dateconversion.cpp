@@ -220,18 +220,30 @@ struct TFieldPositions {
     int year = -1;
 };
 
+// The first letter of each of the first three "/"-separated fields names
+// the field there; read in place, as this runs for every date tried.
 TFieldPositions fieldPositions(const QString& format)
 {
     TFieldPositions p;
-    const QStringList letters = format.split(u'/');
-    for (qsizetype i = 0; i < letters.size() && i < 3; ++i) {
-        const QChar c = letters[i].isEmpty() ? QChar() : letters[i].front().toLower();
-        if (c == u'd')
-            p.day = int(i);
-        else if (c == u'm')
-            p.month = int(i);
-        else if (c == u'y')
-            p.year = int(i);
+    int field = 0;
+    bool atFieldStart = true;
+    for (qsizetype i = 0; i < format.size() && field < 3; ++i) {
+        const QChar c = format[i];
+        if (c == u'/') {
+            ++field;
+            atFieldStart = true;
+            continue;
+        }
+        if (!atFieldStart)
+            continue;
+        atFieldStart = false;
+        const QChar letter = c.toLower();
+        if (letter == u'd')
+            p.day = field;
+        else if (letter == u'm')
+            p.month = field;
+        else if (letter == u'y')
+            p.year = field;
     }
     return p;
 }

@@ -111,18 +111,51 @@ struct TPreparedList {
     }
 };
 
+// The lists asked for last, known by their storage: the parser asks about
+// the same few list objects for every run of a page, and hashing a list of
+// a few hundred characters each time costs more than the match itself. A
+// heap string held here cannot change (its storage is shared, so a writer
+// gets a copy) nor be freed, so the same storage means the same text.
+// Strings over storage they do not own (literals, raw data) always go
+// through the hash.
+struct TRecentList {
+    QString text;
+    std::shared_ptr<const TPreparedList> list;
+};
+constexpr std::size_t kRecentLists = 16;
+
+const TPreparedList* recentList(const std::array<TRecentList, kRecentLists>& recent, const QString& text)
+{
+    if (!text.data_ptr().isMutable())
+        return nullptr;
+    for (const TRecentList& entry : recent) {
+        if (entry.list && entry.text.constData() == text.constData() && entry.text.size() == text.size())
+            return entry.list.get();
+    }
+    return nullptr;
+}
+
 const TPreparedList& preparedList(const QString& matchesAsString)
 {
-    // Per thread, so that a caller off the main thread cannot corrupt it.
+    // Per thread, so that a caller off the main thread cannot corrupt them.
+    thread_local std::array<TRecentList, kRecentLists> recent;
+    thread_local std::size_t nextRecent = 0;
     thread_local QHash<QString, std::shared_ptr<const TPreparedList>> cache;
+    if (const TPreparedList* known = recentList(recent, matchesAsString))
+        return *known;
     auto it = cache.constFind(matchesAsString);
-    if (it != cache.constEnd())
-        return *it.value();
-    if (cache.size() >= kMaxCachedLists)
-        cache.clear();
-    QString prepared = textutils::UpperCase(matchesAsString);
-    prepared.remove(u' ');
-    return *cache.insert(matchesAsString, std::make_shared<const TPreparedList>(splitCommaText(prepared))).value();
+    if (it == cache.constEnd()) {
+        if (cache.size() >= kMaxCachedLists)
+            cache.clear();
+        QString prepared = textutils::UpperCase(matchesAsString);
+        prepared.remove(u' ');
+        it = cache.insert(matchesAsString, std::make_shared<const TPreparedList>(splitCommaText(prepared)));
+    }
+    if (matchesAsString.data_ptr().isMutable()) {
+        recent[nextRecent] = {matchesAsString, it.value()};
+        nextRecent = (nextRecent + 1) % kRecentLists;
+    }
+    return *it.value();
 }
 
 const QStringList& cachedPhrases(const QString& matchesAsString) { return preparedList(matchesAsString).phrases; }
