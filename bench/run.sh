@@ -15,6 +15,7 @@ build="$root/${BENCH_BUILD_DIR:-build-bench}"
 pages="${BENCH_PAGES:-150}"
 runs="${BENCH_RUNS:-5}"
 
+"$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DBRISVEL_BUILD_TESTS=OFF -DBRISVEL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "${BENCH_JOBS:-2}" \
