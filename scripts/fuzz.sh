@@ -52,7 +52,8 @@ done
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DBRISVEL_FUZZ=ON -DBRISVEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build_dir" --parallel "${BRISVEL_FUZZ_JOBS:-2}" --target "fuzz_$target"
+# Two fuzzers may be started side by side: their builds take turns.
+flock "$build_dir/.build-lock" cmake --build "$build_dir" --parallel "${BRISVEL_FUZZ_JOBS:-2}" --target "fuzz_$target"
 
 work="$build_dir/corpus/$target"
 findings="$build_dir/findings/$target"
