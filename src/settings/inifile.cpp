@@ -59,7 +59,9 @@ void TIniFile::read()
     }
     if (!m_stamp.exists)
         return;
-    if (QFileInfo(m_fileName).isDir() || m_stamp.size > kMaxFileBytes) {
+    // Only a regular file is read: opening a named pipe would wait forever
+    // for a writer, and a folder or device is no settings file.
+    if (!QFileInfo(m_fileName).isFile() || m_stamp.size > kMaxFileBytes) {
         m_writable = false;
         return;
     }

@@ -4,6 +4,7 @@
 #include "textvalues/formatsettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDate>
 #include <QDir>
@@ -268,12 +269,19 @@ TEST_F(StorageTest, FileTooLargeToBeSettingsIsNeverOverwritten)
     EXPECT_EQ(readFile().size(), big.size());
 }
 
-TEST_F(StorageTest, DirectoryInPlaceOfTheFileIsLeftAlone)
+TEST_F(StorageTest, WhatIsNoRegularFileIsLeftAloneWithoutWaiting)
 {
+    // A folder, and a named pipe, which would block the program's start if
+    // it were opened for reading.
+    const QByteArray fifo = QFile::encodeName(m_dir.filePath("orvanta.ini"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("Brisvel.ini"));
-    auto storage = std::make_unique<TStorage>();
-    EXPECT_FALSE(storage->AssignFile(path()));
-    EXPECT_FALSE(storage->WriteString("k", "v"));
+    for (const QString& name : {path(), m_dir.filePath("orvanta.ini")}) {
+        auto storage = std::make_unique<TStorage>();
+        EXPECT_FALSE(storage->AssignFile(name)) << name.toStdString();
+        EXPECT_EQ(storage->ReadString("k", "default"), QStringLiteral("default"));
+        EXPECT_FALSE(storage->WriteString("k", "v"));
+    }
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
