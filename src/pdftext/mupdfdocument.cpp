@@ -1,16 +1,16 @@
-// The one file that talks to MuPDF. Every fz_try block lives in a function
-// whose own locals are plain pointers and numbers: MuPDF unwinds with
-// longjmp, which must never jump over a C++ object with a destructor. The
-// results are copied into our own value types only after the block ends.
+// With mupdfchardevice.cpp, the only code that talks to MuPDF. Every fz_try
+// block lives in a function whose own locals are plain pointers and numbers:
+// MuPDF unwinds with longjmp, which must never jump over a C++ object with a
+// destructor. The results are copied into our own value types only after
+// the block ends.
 
 #include "pdftext/pdfdocument.h"
 
+#include "pdftext/mupdfchardevice.h"
+
 #include <QFile>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <unordered_map>
 
 extern "C" {
 #include <mupdf/fitz.h>
@@ -117,26 +117,23 @@ int pageRotation(fz_context* ctx, fz_document* doc, int index)
 }
 
 // Runs the page's content (annotations left out: the statement is the
-// page itself) into a structured-text page. When the content breaks part
-// way, what was read before the break is kept. The caller drops the result.
-fz_stext_page* readPageText(fz_context* ctx, fz_document* doc, int index, fz_rect* bounds)
+// page itself) into chars. When the content breaks part way, what was read
+// before the break is kept. False when the page cannot even be loaded.
+bool readPageChars(fz_context* ctx, fz_document* doc, int index, fz_rect* bounds, TPdfCharBuffer* chars)
 {
     fz_page* volatile page = nullptr;
-    fz_stext_page* volatile text = nullptr;
     fz_device* volatile device = nullptr;
+    volatile bool loaded = false;
     fz_var(page);
-    fz_var(text);
     fz_var(device);
+    fz_var(loaded);
+    chars->count = 0;
     fz_try(ctx)
     {
         page = fz_load_page(ctx, doc, index);
         *bounds = fz_bound_page(ctx, page);
-        text = fz_new_stext_page(ctx, *bounds);
-        // Whitespace as drawn and no spaces guessed by MuPDF: word breaks are
-        // decided from the geometry later, the same way for every producer.
-        fz_stext_options options {};
-        options.flags = FZ_STEXT_PRESERVE_WHITESPACE | FZ_STEXT_INHIBIT_SPACES;
-        device = fz_new_stext_device(ctx, text, &options);
+        device = newCharDevice(ctx, *bounds, chars);
+        loaded = true;
         fz_run_page_contents(ctx, page, device, fz_identity, nullptr);
         fz_close_device(ctx, device);
     }
@@ -147,44 +144,8 @@ fz_stext_page* readPageText(fz_context* ctx, fz_document* doc, int index, fz_rec
     }
     fz_catch(ctx)
     {
-        // A page that could not even be loaded has no text page at all.
-        if (text == nullptr)
-            return nullptr;
     }
-    return text;
-}
-
-// The width of the font's space glyph in ems, 0 when the font has none.
-double spaceAdvance(fz_context* ctx, fz_font* font)
-{
-    volatile float advance = 0;
-    fz_try(ctx)
-    {
-        const int glyph = fz_encode_character(ctx, font, ' ');
-        if (glyph > 0)
-            advance = fz_advance_glyph(ctx, font, glyph, 0);
-    }
-    fz_catch(ctx)
-        advance = 0;
-    const double result = advance;
-    return std::isfinite(result) && result > 0 ? result : 0;
-}
-
-// Quarter turns and ordinary page sizes never reach these limits; a value
-// beyond them is damage and is clamped so later integer arithmetic stays
-// defined.
-constexpr double kCoordinateLimit = 1.0e7;
-
-double saneCoordinate(float value)
-{
-    if (!std::isfinite(value))
-        return 0;
-    return std::clamp(static_cast<double>(value), -kCoordinateLimit, kCoordinateLimit);
-}
-
-TPdfPoint toPoint(fz_point p, const fz_rect& bounds)
-{
-    return {saneCoordinate(p.x - bounds.x0), saneCoordinate(p.y - bounds.y0)};
+    return loaded;
 }
 
 }  // namespace
@@ -192,12 +153,16 @@ TPdfPoint toPoint(fz_point p, const fz_rect& bounds)
 struct TPdfDocument::TImpl {
     fz_context* ctx = nullptr;
     fz_document* doc = nullptr;
+    // The characters of the page read last; its storage serves every page.
+    TPdfCharBuffer chars;
 
     ~TImpl()
     {
         close();
-        if (ctx != nullptr)
+        if (ctx != nullptr) {
+            dropCharBuffer(ctx, &chars);
             fz_drop_context(ctx);
+        }
     }
 
     void close()
@@ -283,39 +248,13 @@ bool TPdfDocument::ReadPageChars(int number, TPdfPageChars& page) const
         return false;
 
     fz_rect bounds = fz_empty_rect;
-    const auto dropText = [ctx](fz_stext_page* text) { fz_drop_stext_page(ctx, text); };
-    const std::unique_ptr<fz_stext_page, decltype(dropText)> text(
-        readPageText(ctx, doc, number - 1, &bounds), dropText);
-    if (text == nullptr)
+    TPdfCharBuffer& chars = m_impl->chars;
+    if (!readPageChars(ctx, doc, number - 1, &bounds, &chars))
         return false;
 
     page.width = saneCoordinate(bounds.x1 - bounds.x0);
     page.height = saneCoordinate(bounds.y1 - bounds.y0);
     page.rotation = pageRotation(ctx, doc, number - 1);
-
-    std::unordered_map<fz_font*, double> spaceAdvances;
-    for (fz_stext_block* block = text->first_block; block != nullptr; block = block->next) {
-        if (block->type != FZ_STEXT_BLOCK_TEXT)
-            continue;
-        for (fz_stext_line* line = block->u.t.first_line; line != nullptr; line = line->next) {
-            for (fz_stext_char* ch = line->first_char; ch != nullptr; ch = ch->next) {
-                TPdfChar out;
-                out.code = ch->c < 0 ? 0xFFFD : static_cast<char32_t>(ch->c);
-                out.fontId = reinterpret_cast<std::uintptr_t>(ch->font);
-                out.size = std::isfinite(ch->size) ? std::fabs(ch->size) : 0;
-                out.rgb = static_cast<std::uint32_t>(ch->color) & 0xFFFFFFu;
-                out.quad = {toPoint(ch->quad.ll, bounds), toPoint(ch->quad.lr, bounds),
-                            toPoint(ch->quad.ul, bounds), toPoint(ch->quad.ur, bounds)};
-                out.direction = {saneCoordinate(line->dir.x), saneCoordinate(line->dir.y)};
-                if (ch->font != nullptr) {
-                    auto found = spaceAdvances.find(ch->font);
-                    if (found == spaceAdvances.end())
-                        found = spaceAdvances.emplace(ch->font, spaceAdvance(ctx, ch->font)).first;
-                    out.spaceAdvance = found->second;
-                }
-                page.chars.push_back(out);
-            }
-        }
-    }
+    page.chars.assign(chars.chars, chars.chars + chars.count);
     return true;
 }
