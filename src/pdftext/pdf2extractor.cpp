@@ -1,6 +1,7 @@
 #include "pdftext/pdf2extractor.h"
 
 #include "pdftext/pageassembler.h"
+#include "pdftext/pagereadahead.h"
 #include "pdftext/pdfdocument.h"
 #include "pdftext/textblocks.h"
 #include "pdftext/textpage.h"
@@ -36,47 +37,50 @@ int wholePoints(double value)
     return static_cast<int>(rounded);
 }
 
-bool openWithPassword(TPdfDocument& document, const QString& fileName)
+// The password that opened the file (empty when it needs none), nullopt
+// when it stays closed.
+std::optional<QString> openWithPassword(TPdfDocument& document, const QString& fileName)
 {
     const TPdfOpenResult first = document.Open(fileName);
     if (first == TPdfOpenResult::Opened)
-        return true;
+        return QString();
     if (first != TPdfOpenResult::NeedsPassword)
-        return false;
+        return std::nullopt;
 
     const TPdfPasswordPrompt& prompt = passwordPrompt();
     if (!prompt) {
         QTextStream(stderr) << fileName << ": the file is password-protected" << Qt::endl;
-        return false;
+        return std::nullopt;
     }
     const std::optional<QString> password = prompt(fileName);
-    if (!password.has_value())
-        return false;
-    return document.Open(fileName, *password) == TPdfOpenResult::Opened;
+    if (!password.has_value() || document.Open(fileName, *password) != TPdfOpenResult::Opened)
+        return std::nullopt;
+    return password;
 }
 
 void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages)
 {
     if (!QFileInfo(fileName).isFile())
         return;
-    TPdfDocument document;
-    if (!openWithPassword(document, fileName))
+    auto document = std::make_unique<TPdfDocument>();
+    const std::optional<QString> password = openWithPassword(*document, fileName);
+    if (!password.has_value())
         return;
 
-    const int count = document.PageCount();
-    // One character list for all pages, so its storage is reused.
-    TPdfPageChars chars;
-    for (int number = 1; number <= count; ++number) {
-        if (!document.ReadPageChars(number, chars))
+    const int count = document->PageCount();
+    TPageReadAhead reader(std::move(document), fileName, *password, count, TPageReadAhead::ReadersFor(count));
+    // Elements are typed as they are made, with the process-wide date and
+    // number rules: that stays on this thread, in page order.
+    while (std::optional<TReadPage> read = reader.Next()) {
+        if (!read->loaded)
             continue;
         auto page = std::make_unique<TPage>();
-        page->Number = number;
-        page->Height = wholePoints(chars.height);
-        page->Width = wholePoints(chars.width);
-        if (number == 1)
+        page->Number = read->number;
+        page->Height = wholePoints(read->height);
+        page->Width = wholePoints(read->width);
+        if (read->number == 1)
             page->Filename = fileName;
-        TPage& added = *pages.emplace_back(std::move(page));
-        AddPageBlocks(added, BuildTextBlocks(chars, kWordGap));
+        AddPageBlocks(*pages.emplace_back(std::move(page)), read->blocks);
     }
     qCDebug(lcExtractor) << "extract done";
 }
