@@ -1,10 +1,10 @@
 #include "app/installnotice.h"
 
-#include <QEventLoop>
+#include "support/replywait.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 QByteArray InstallNoticeBody(const QString& appName, const QString& version)
@@ -27,19 +27,8 @@ bool SendInstallNotice(const QString& url, const QString& appName, const QString
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = manager.post(request, InstallNoticeBody(appName, version));
 
-    // A first start must not hang on an unreachable host: the wait ends at
-    // the time-out whatever the network does.
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool finished = reply->isFinished();
-    if (!finished)
-        reply->abort();
+    // A first start must not hang on an unreachable host.
+    const bool finished = WaitForReply(reply, timeoutMs);
     delete reply;
     return finished;
 }

@@ -1,8 +1,8 @@
 #include "i18n/translationsubmit.h"
 
 #include "i18n/languagefile.h"
+#include "support/replywait.h"
 
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -10,7 +10,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -92,16 +91,7 @@ TTranslationSubmitResult PostLanguageFile(const QString& urlHome, const QString&
     request.setTransferTimeout(timeoutMs);
     QNetworkReply* reply = manager.post(request, &multi);
 
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(timeoutMs);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished()) {
-        reply->abort();
+    if (!WaitForReply(reply, timeoutMs)) {
         result.error = QStringLiteral("timed out");
     } else if (reply->error() != QNetworkReply::NoError) {
         result.error = reply->errorString();
