@@ -48,17 +48,44 @@ TMoment nowMoment()
     return {now.date(), now.time()};
 }
 
-QString digits(int value, int width) { return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0')); }
+constexpr int kPowersOfTen[] = {1, 10, 100, 1000, 10000};
 
-QString eightDigits(const TMoment& m)
+// The value as width decimal digits, zero-padded, appended to out. Every
+// date and time field fits its width; anything else is left to
+// QString::arg, which wrote every field before: the direct digits spare the
+// formatting machinery on each date and reference of a file.
+void appendDigits(QString& out, int value, int width)
 {
-    return digits(m.date.year(), 4) + digits(m.date.month(), 2) + digits(m.date.day(), 2);
+    if (value < 0 || width < 1 || width > 4 || value >= kPowersOfTen[width]) {
+        out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+        return;
+    }
+    char16_t text[4];
+    for (int i = width - 1; i >= 0; --i) {
+        text[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    out.append(QStringView(text, width));
 }
 
-QString fourteenDigits(const TMoment& m)
+void appendEightDigits(QString& out, const TMoment& m)
 {
-    return eightDigits(m) + digits(m.time.hour(), 2) + digits(m.time.minute(), 2) + digits(m.time.second(), 2);
+    appendDigits(out, m.date.year(), 4);
+    appendDigits(out, m.date.month(), 2);
+    appendDigits(out, m.date.day(), 2);
 }
+
+void appendFourteenDigits(QString& out, const TMoment& m)
+{
+    appendEightDigits(out, m);
+    appendDigits(out, m.time.hour(), 2);
+    appendDigits(out, m.time.minute(), 2);
+    appendDigits(out, m.time.second(), 2);
+}
+
+// Room for the longest date text without pattern: fourteen digits, ".000"
+// and an offset such as "[-12]" (longer years and offsets only grow it).
+constexpr qsizetype kDateTextCapacity = 24;
 
 enum class TDatePattern { Standard, Fourteen, Eight };
 
@@ -75,29 +102,37 @@ TDatePattern patternOfTarget(int target)
     }
 }
 
-QString format(const TMoment& m, TDatePattern pattern, const QString& qtPattern)
+// The date of the moment, appended to out.
+void appendFormatted(QString& out, const TMoment& m, TDatePattern pattern, const QString& qtPattern)
 {
-    if (!qtPattern.isEmpty())
-        return QDateTime(m.date, m.time, Qt::UTC).toString(qtPattern);
+    if (!qtPattern.isEmpty()) {
+        out += QDateTime(m.date, m.time, Qt::UTC).toString(qtPattern);
+        return;
+    }
     switch (pattern) {
     case TDatePattern::Eight:
-        return eightDigits(m);
+        appendEightDigits(out, m);
+        return;
     case TDatePattern::Fourteen:
-        return fourteenDigits(m);
+        appendFourteenDigits(out, m);
+        return;
     case TDatePattern::Standard:
         break;
     }
     // Milliseconds are never written, only the literal ".000".
-    return fourteenDigits(m) + QStringLiteral(".000");
+    appendFourteenDigits(out, m);
+    out += u".000";
 }
 
-QString utcOffsetSuffix()
+void appendUtcOffsetSuffix(QString& out)
 {
     const std::optional<int> seconds = OFXClock().utcOffsetSeconds();
     int hours = seconds ? *seconds / kSecondsPerHour : 0;  // truncated toward zero
     if (hours > kMaxOffsetHours)
         hours = kMaxOffsetHours;
-    return QStringLiteral("[%1]").arg(hours);
+    out += u'[';
+    out += QString::number(hours);
+    out += u']';
 }
 
 }  // namespace
@@ -127,9 +162,11 @@ QString DateText(TDateTime date, const QString& qtPattern)
         // own pattern so that every date of the file reads alike.
         moment = nowMoment();
 
-    QString text = format(moment, pattern, qtPattern);
+    QString text;
+    text.reserve(kDateTextCapacity);
+    appendFormatted(text, moment, pattern, qtPattern);
     if (withOffset)
-        text += utcOffsetSuffix();
+        appendUtcOffsetSuffix(text);
     return text;
 }
 
@@ -138,13 +175,25 @@ QString DateDigits(TDateTime date)
     TMoment moment;
     if (!momentOf(date, moment))
         moment = nowMoment();
-    return eightDigits(moment);
+    QString text;
+    text.reserve(8);
+    appendEightDigits(text, moment);
+    return text;
 }
 
 QString NowStamp()
 {
+    QString text;
+    text.reserve(17);
+    AppendNowStamp(text);
+    return text;
+}
+
+void AppendNowStamp(QString& out)
+{
     const TMoment m = nowMoment();
-    return fourteenDigits(m) + digits(m.time.msec(), 3);
+    appendFourteenDigits(out, m);
+    appendDigits(out, m.time.msec(), 3);
 }
 
 }  // namespace ofxformat

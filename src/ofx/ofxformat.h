@@ -24,5 +24,7 @@ QString DateDigits(TDateTime date);
 // The current moment as year, month, day, hour, minute, second (two digits
 // each) and milliseconds (three digits): seventeen digits.
 QString NowStamp();
+// The same seventeen digits, appended to out.
+void AppendNowStamp(QString& out);
 
 }  // namespace ofxformat

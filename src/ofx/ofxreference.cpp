@@ -8,6 +8,9 @@ namespace ofxreference {
 
 namespace {
 
+// "R", seventeen digits and a counter of up to twenty.
+constexpr qsizetype kUniqueCapacity = 1 + 17 + 20;
+
 QString hashReference(const QString& text)
 {
     return QStringLiteral("R") + QString::number(ofxtext::Fnv1a32(text.toUtf8()));
@@ -34,7 +37,12 @@ QString Unique()
 {
     TOFXWriterState& state = OFXWriterState();
     ++state.referenceCounter;
-    const QString reference = QStringLiteral("R") + ofxformat::NowStamp() + QString::number(state.referenceCounter);
+    // Built in place: one reference is made for every record of a file.
+    QString reference;
+    reference.reserve(kUniqueCapacity);
+    reference += u'R';
+    ofxformat::AppendNowStamp(reference);
+    reference += QString::number(state.referenceCounter);
     state.documentReferences.insert(reference);
     return reference;
 }
