@@ -10,6 +10,25 @@ namespace {
 
 bool isAmpEntityAt(const QString& s, qsizetype i) { return QStringView(s).mid(i).startsWith(kAmpEntity); }
 
+bool holdsMarkupCharacter(QStringView s)
+{
+    for (const QChar c : s) {
+        if (c == u'<' || c == u'>')
+            return true;
+    }
+    return false;
+}
+
+// Printable ASCII and DEL, the characters that folding keeps as they are.
+bool isFoldedAlready(QStringView s)
+{
+    for (const QChar c : s) {
+        if (c.unicode() < 32 || c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // One code point folded to ASCII, appended to out.
 void foldCodePoint(char32_t ucs, QString& out)
 {
@@ -37,6 +56,10 @@ void foldCodePoint(char32_t ucs, QString& out)
 
 QString RemoveMarkup(const QString& s)
 {
+    // "<br>" holds "<": text without either bracket has nothing to remove,
+    // which is true of nearly every payee and memo.
+    if (!holdsMarkupCharacter(s))
+        return s;
     QString r = s;
     r.remove(QStringLiteral("<br>"), Qt::CaseInsensitive);
     r.remove(u'>');
@@ -46,6 +69,8 @@ QString RemoveMarkup(const QString& s)
 
 QString EscapeAmpersands(const QString& s)
 {
+    if (!s.contains(u'&'))
+        return s;
     QString r = s;
     r.replace(u'&', kAmpEntity.toString());
     return r;
@@ -94,6 +119,10 @@ QString CutEscaped(const QString& s, qsizetype limit)
 
 QString FoldToAscii(const QString& s)
 {
+    // Folding keeps characters 32 to 127 as they are, so text made only of
+    // them is its own folding; the copy is spared for nearly every text.
+    if (isFoldedAlready(s))
+        return s;
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -118,18 +147,20 @@ QString FoldToAscii(const QString& s)
 QString ElementValue(const QString& s)
 {
     QString r = textutils::Trim(s);
-    if (r.contains(u'<') || r.contains(u'>')) {
+    if (holdsMarkupCharacter(r)) {
         r.remove(u'<');
         r.remove(u'>');
     }
+    // Read before written: most values need no change, and writing through
+    // a reference would copy a text shared with the caller.
     for (qsizetype i = 0; i < r.size(); ++i) {
-        QChar& c = r[i];
+        const QChar c = r.at(i);
         if (c.unicode() < 32 && c != u'\t')
-            c = u' ';
-        else if (c.isHighSurrogate() && i + 1 < r.size() && r[i + 1].isLowSurrogate())
+            r[i] = u' ';
+        else if (c.isHighSurrogate() && i + 1 < r.size() && r.at(i + 1).isLowSurrogate())
             ++i;
         else if (c.isSurrogate())
-            c = u'?';
+            r[i] = u'?';
     }
     return textutils::Trim(EscapeBareAmpersands(r));
 }
