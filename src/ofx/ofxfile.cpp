@@ -7,6 +7,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -17,16 +18,24 @@ void setError(QString* error, const QString& message)
         *error = message;
 }
 
+const QString kLineEnd = QStringLiteral("\r\n");
+const QByteArray kUtf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+// iconv names of the code pages.
+constexpr const char* kWestern = "WINDOWS-1252";
+constexpr const char* kHebrew = "WINDOWS-1255";
+constexpr const char* kJapanese = "CP932";
+
 // The iconv name of a code page, or nullptr for UTF-8.
 const char* codePageOf(const QString& encoding)
 {
     if (encoding == ofxoptions::kUnicode)
         return nullptr;
     if (encoding == ofxoptions::kHebrew)
-        return "WINDOWS-1255";
+        return kHebrew;
     if (encoding == ofxoptions::kJapanese)
-        return "CP932";
-    return "WINDOWS-1252";
+        return kJapanese;
+    return kWestern;
 }
 
 // Strict UTF-8: a broken surrogate is an error, not a replacement character.
@@ -86,14 +95,87 @@ bool fromUtf8(const QByteArray& utf8, const char* codePage, QByteArray& bytes, Q
     return ok;
 }
 
+// Whether the code page writes each of the 128 ASCII characters as the
+// byte of the same value, as iconv converts them; asked once per code page.
+bool keepsAscii(const char* codePage)
+{
+    QByteArray ascii(128, Qt::Uninitialized);
+    for (int i = 0; i < ascii.size(); ++i)
+        ascii[i] = char(i);
+    QByteArray converted;
+    return fromUtf8(ascii, codePage, converted, nullptr) && converted == ascii;
+}
+
+bool codePageKeepsAscii(const char* codePage)
+{
+    if (!codePage)
+        return true;  // UTF-8
+    if (qstrcmp(codePage, kWestern) == 0) {
+        static const bool keeps = keepsAscii(kWestern);
+        return keeps;
+    }
+    if (qstrcmp(codePage, kHebrew) == 0) {
+        static const bool keeps = keepsAscii(kHebrew);
+        return keeps;
+    }
+    if (qstrcmp(codePage, kJapanese) == 0) {
+        static const bool keeps = keepsAscii(kJapanese);
+        return keeps;
+    }
+    return false;
+}
+
+qsizetype joinedSize(const QStringList& lines)
+{
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + kLineEnd.size();
+    return size;
+}
+
+// The file of a document made only of ASCII characters, the usual case:
+// every encoding writes such text byte for byte (checked for each code
+// page), so the bytes are the characters themselves and the conversion
+// through UTF-8 and iconv is spared. False, with bytes empty, when a line
+// holds anything else or the code page does not keep ASCII; the general
+// conversion then decides, with its exact errors.
+bool asciiBytes(const QStringList& lines, const char* codePage, QByteArray& bytes)
+{
+    if (!codePageKeepsAscii(codePage))
+        return false;
+    const QByteArrayView prefix = codePage ? QByteArrayView() : QByteArrayView(kUtf8ByteOrderMark);
+    bytes.resize(prefix.size() + joinedSize(lines));
+    char* out = bytes.data();
+    out = std::copy(prefix.begin(), prefix.end(), out);
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            if (c.unicode() >= 0x80) {
+                bytes.clear();
+                return false;
+            }
+            *out++ = char(c.unicode());
+        }
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EncodeOFXLines(const QStringList& lines, const QString& encoding, QByteArray& bytes, QString* error)
 {
     bytes.clear();
+    const char* codePage = codePageOf(encoding);
+    if (asciiBytes(lines, codePage, bytes))
+        return true;
+
     QString text;
-    for (const QString& line : lines)
-        text += line + QStringLiteral("\r\n");
+    text.reserve(joinedSize(lines));
+    for (const QString& line : lines) {
+        text += line;
+        text += kLineEnd;
+    }
 
     QByteArray utf8;
     if (!toUtf8(text, utf8)) {
@@ -101,9 +183,8 @@ bool EncodeOFXLines(const QStringList& lines, const QString& encoding, QByteArra
         return false;
     }
 
-    const char* codePage = codePageOf(encoding);
     if (!codePage) {
-        bytes = QByteArrayLiteral("\xEF\xBB\xBF") + utf8;
+        bytes = kUtf8ByteOrderMark + utf8;
         return true;
     }
     return fromUtf8(utf8, codePage, bytes, error);
