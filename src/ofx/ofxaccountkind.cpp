@@ -1,15 +1,40 @@
 #include "ofx/ofxaccountkind.h"
 
 #include "model/parsedaccount.h"
-#include "ofx/ofxparser.h"
+#include "ofx/ofxstate.h"
 
 namespace ofxaccountkind {
+
+namespace {
+
+// The kind of the account-type setting, asked for every record of a
+// statement without a type of its own: read from the text once, and again
+// whenever the setting holds another text. Main thread only, like the
+// setting.
+int defaultTypeCode()
+{
+    struct TCache {
+        QString text;
+        int code = 0;
+        bool known = false;
+    };
+    static TCache cache;
+    const QString& text = OFXWriterState().accountType;
+    if (!cache.known || cache.text != text) {
+        cache.code = TParsedAccount::GetAccountType(text);
+        cache.text = text;
+        cache.known = true;
+    }
+    return cache.code;
+}
+
+}  // namespace
 
 int TypeCode(const TParsedAccount* A)
 {
     if (A && A->AccountType != TParsedAccount::kUnknownAccount)
         return A->AccountType;
-    return TParsedAccount::GetAccountType(TOFXParser::GetDefaultAccountType());
+    return defaultTypeCode();
 }
 
 TKind KindOf(int typeCode)
