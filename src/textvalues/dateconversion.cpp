@@ -3,10 +3,13 @@
 
 #include "textvalues/datehelper.h"
 
+#include "textvalues/dateconversiondetail.h"
+#include "textvalues/formatsettings.h"
 #include "textvalues/matchhelper.h"
 #include "textvalues/textutils.h"
 
 #include <QDate>
+#include <QHash>
 #include <array>
 #include <ctime>
 
@@ -295,8 +298,9 @@ bool provesOrder(int day, int writtenYear, const QString& s, const QString& text
         && (writtenYear < 0 || writtenYear > 100 || writtenYear == thisYear % 100);
 }
 
+// proved is set to the order a date proves (see provesOrder), else left.
 bool readParts(const QStringList& parts, const QString& s, const QString& text, const QString& dateFormat,
-    TDateTime& date)
+    TDateTime& date, QString& proved)
 {
     const QStringList formats = TDateHelper::GetDefaultDateFormats();
     qsizetype start = 0;
@@ -337,7 +341,7 @@ bool readParts(const QStringList& parts, const QString& s, const QString& text, 
         if (!TryEncodeDate(year, month, day, value))
             continue;
         if (provesOrder(day, writtenYear, s, text))
-            TDateHelper::SetConfirmedDateFormat(format);
+            proved = format;
         date = value;
         return true;
     }
@@ -346,7 +350,11 @@ bool readParts(const QStringList& parts, const QString& s, const QString& text, 
 
 }  // namespace
 
-bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QString& DateFormat, int YearToUse)
+namespace {
+
+// The conversion proper. dateFormat and yearToUse are resolved (no empty
+// format, no year 0); proved receives the order the date proves, if any.
+bool readDate(const QString& text, TDateTime& date, const QString& dateFormat, int yearToUse, QString& proved)
 {
     date = 0;
     // Nothing below puts a digit into the text, and a text without a digit
@@ -356,8 +364,6 @@ bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QStrin
     if (textutils::IsAscii(text) ? textutils::IndexOfIgnoreCase(text, u"BALANCE") >= 0
                                  : textutils::UpperCase(text).contains(QStringLiteral("BALANCE")))
         return false;
-    const int yearToUse = YearToUse == 0 ? StatementYear() : YearToUse;
-    const QString dateFormat = DateFormat.isEmpty() ? PreferredDateFormat() : DateFormat;
 
     QString s = text;
     dropTimeOfDay(s);
@@ -371,15 +377,15 @@ bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QStrin
     dropRepeatedMonth(s);
     if (!looksLikeDate(s) || s.startsWith(QStringLiteral("BALANCE")))
         return false;
-    s = splitRuns(MonthToEnglish(s));
-    if (s.contains(u'.') && !DotIsDateSeparator())
+    s = splitRuns(TDateHelper::MonthToEnglish(s));
+    if (s.contains(u'.') && !TDateHelper::DotIsDateSeparator())
         return false;
     s.replace(QStringLiteral(", "), QStringLiteral("/"));
     // 'Jan 15, 2021' has become 'Jan/15,/2021' above: the comma and the
     // slash are one separator, not two around an empty field.
     s.replace(QStringLiteral(",/"), QStringLiteral("/"));
     s.replace(u',', u'/');
-    for (const QString& separator : GetDateSeparators()) {
+    for (const QString& separator : TDateHelper::GetDateSeparators()) {
         if (separator != QStringLiteral("/"))
             s.replace(separator, QStringLiteral("/"));
     }
@@ -407,11 +413,145 @@ bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QStrin
     }
 
     TDateTime value = 0;
-    if (!readParts(parts, s, text, dateFormat, value))
+    if (!readParts(parts, s, text, dateFormat, value, proved))
         return false;
     date = value > 0 ? DateOf(value) + kOneOClockPm : value;
     return true;
 }
+
+
+// Dotted numbers ('1,234.56', '-45.00') once dots no longer separate date
+// fields: readDate refuses them only at the end. In a plain-ASCII text
+// without letters and without ":" no step before that check removes a dot:
+// dots go only with a time of day (after ":"), a UTC suffix, a month
+// abbreviation before the dot or a repeated month, all of which need
+// letters or ":". So the answer is the same refusal, without the work.
+bool isDottedNumber(const QString& text)
+{
+    return !TDateHelper::DotIsDateSeparator() && text.contains(u'.') && !text.contains(u':')
+        && textutils::IsAscii(text) && textutils::AsciiLetterMask(text) == 0;
+}
+
+// Conversions remembered by text, format and year. A statement prints the
+// same dates and descriptions on every page, each typed several times, and
+// a conversion builds a dozen strings. Everything else a conversion reads
+// is compared before every use, and the memo is emptied when any of it
+// changed: the current year, the dot flag, the system date separator and
+// month names, and the calendar year that proves an order.
+struct TConversionKey {
+    QString text;
+    QString format;
+    int year = 0;
+    bool operator==(const TConversionKey& other) const
+    {
+        return year == other.year && text == other.text && format == other.format;
+    }
+};
+
+size_t qHash(const TConversionKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.format, key.year);
+}
+
+// A text over storage it does not own (QString::fromRawData) may not
+// outlive the call; the memo keeps its own copy of such a text.
+QString ownedCopy(const QString& text)
+{
+    if (text.isEmpty() || text.data_ptr().isMutable())
+        return text;
+    return QString(text.constData(), text.size());
+}
+
+struct TRememberedDate {
+    bool ok = false;
+    TDateTime date = 0;
+    QString proved;
+};
+
+// Enough for the distinct texts of a long statement; a memo that fills up
+// starts afresh, so memory stays bounded whatever the input.
+constexpr qsizetype kMaxRememberedDates = 16384;
+
+struct TConversionMemo {
+    int currentYear = 0;
+    int calendarYear = 0;
+    bool dots = false;
+    QChar dateSeparator;
+    // Copies share the settings' storage; a change to the settings' lists
+    // makes them differ (the shared storage is copied on write).
+    QStringList shortMonths;
+    QStringList longMonths;
+    QHash<TConversionKey, TRememberedDate> results;
+
+    void prepare()
+    {
+        const TFormatSettings& fs = FormatSettings();
+        const int current = TDateHelper::CurrentYear();
+        const int calendar = thisCalendarYear();
+        const bool dotFlag = TDateHelper::DotIsDateSeparator();
+        if (current == currentYear && calendar == calendarYear && dotFlag == dots
+            && fs.DateSeparator == dateSeparator && fs.ShortMonthNames == shortMonths
+            && fs.LongMonthNames == longMonths)
+            return;
+        results.clear();
+        currentYear = current;
+        calendarYear = calendar;
+        dots = dotFlag;
+        dateSeparator = fs.DateSeparator;
+        shortMonths = fs.ShortMonthNames;
+        longMonths = fs.LongMonthNames;
+    }
+};
+
+TConversionMemo& conversionMemo()
+{
+    thread_local TConversionMemo memo;
+    return memo;
+}
+
+}  // namespace
+
+bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QString& DateFormat, int YearToUse)
+{
+    date = 0;
+    // The cheap refusals first, as in readDate; they change nothing.
+    if (!hasNonZeroDigit(text) || isDottedNumber(text))
+        return false;
+    const int yearToUse = YearToUse == 0 ? StatementYear() : YearToUse;
+    const QString dateFormat = DateFormat.isEmpty() ? PreferredDateFormat() : DateFormat;
+
+    TConversionMemo& memo = conversionMemo();
+    memo.prepare();
+    auto known = memo.results.constFind(TConversionKey {text, dateFormat, yearToUse});
+    if (known == memo.results.constEnd()) {
+        TRememberedDate result;
+        result.ok = readDate(text, result.date, dateFormat, yearToUse, result.proved);
+        if (memo.results.size() >= kMaxRememberedDates)
+            memo.results.clear();
+        known = memo.results.insert(TConversionKey {ownedCopy(text), ownedCopy(dateFormat), yearToUse}, result);
+    }
+    // A remembered date proves its order again, as reading it would.
+    const TRememberedDate& result = known.value();
+    if (!result.proved.isEmpty())
+        SetConfirmedDateFormat(result.proved);
+    date = result.date;
+    return result.ok;
+}
+
+namespace textvalues_detail {
+
+bool ConvertDateUncached(const QString& text, TDateTime& date, const QString& DateFormat, int YearToUse)
+{
+    const int yearToUse = YearToUse == 0 ? TDateHelper::StatementYear() : YearToUse;
+    const QString dateFormat = DateFormat.isEmpty() ? TDateHelper::PreferredDateFormat() : DateFormat;
+    QString proved;
+    const bool ok = readDate(text, date, dateFormat, yearToUse, proved);
+    if (!proved.isEmpty())
+        TDateHelper::SetConfirmedDateFormat(proved);
+    return ok;
+}
+
+}  // namespace textvalues_detail
 
 bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, int YearToUse)
 {
