@@ -4,6 +4,7 @@
 #include "pdftext/textline.h"
 #include "textvalues/amount.h"
 #include "textvalues/datehelper.h"
+#include "textvalues/formatsettings.h"
 #include "textvalues/matchhelper.h"
 #include "textvalues/textutils.h"
 
@@ -41,6 +42,21 @@ bool digitsFollow(const QString& text, QChar sep)
     return value.has_value() && *value >= 0;
 }
 
+// Matching keeps every letter of a text (it drops only marks and blanks and
+// upper-cases), so a plain-ASCII text can read as NIL only when its letters
+// are N, I and L; other texts go to the matcher.
+bool mayReadNil(const QString& text)
+{
+    constexpr quint32 kNil = (1u << ('n' - 'a')) | (1u << ('i' - 'a')) | (1u << ('l' - 'a'));
+    return !textutils::IsAscii(text) || textutils::AsciiLetterMask(text) == kNil;
+}
+
+// The second half of CheckIfAmount.
+bool hasDecimalDigits(const QString& text)
+{
+    return digitsFollow(text, u'.') || digitsFollow(text, u',');
+}
+
 bool extractLeading(const QString& value, const std::function<bool(const QString&)>& accepts,
     QString& leading, QString& rest)
 {
@@ -76,10 +92,15 @@ TTextElement::TTextElement(const QString& value, int top, int left, int height, 
 
 void TTextElement::SetValue(const QString& text)
 {
+    // Retyping the same text (the walk does so for every run) keeps what is
+    // known of it: the amount tests read nothing but the text and the
+    // separator, which the cache checks itself.
+    if (text != m_value)
+        m_amountCache = {};
     m_value = text;
     const bool twoDots = hasTwoDots(text);
 
-    if (TMatchHelper::Match(text, QStringLiteral("\"NIL\""), true, true)) {
+    if (mayReadNil(text) && TMatchHelper::Match(text, QStringLiteral("\"NIL\""), true, true)) {
         m_type = tenumber;
         return;
     }
@@ -92,7 +113,9 @@ void TTextElement::SetValue(const QString& text)
         m_type = tedate;
         if (text.contains(u'/'))
             TDateHelper::ConsiderDotAsSeparator(false);
-    } else if (IsAmountText(text)) {
+        return;
+    }
+    if (amountText()) {
         m_type = tenumber;
         if (text.contains(u'.') && TDateHelper::DotIsDateSeparator())
             TDateHelper::ConsiderDotAsSeparator(false);
@@ -121,9 +144,30 @@ int TTextElement::HMiddle() const
     return geometry::saturate(std::int64_t {Left} + Width / 2);
 }
 
+TTextElement::TAmountCache& TTextElement::amountCache() const
+{
+    // ParseAmount reads nothing but the text and this separator.
+    const QChar separator = FormatSettings().DecimalSeparator;
+    if (m_amountCache.separator != separator)
+        m_amountCache = {separator, {}, {}, {}};
+    return m_amountCache;
+}
+
+bool TTextElement::amountText() const
+{
+    TAmountCache& cache = amountCache();
+    if (!cache.amountText)
+        cache.amountText = IsAmountText(m_value);
+    return *cache.amountText;
+}
+
 bool TTextElement::isAmount() const
 {
-    return CheckIfAmount(m_value);
+    // CheckIfAmount, with its first half shared with the typing.
+    TAmountCache& cache = amountCache();
+    if (!cache.amount)
+        cache.amount = amountText() && hasDecimalDigits(m_value);
+    return *cache.amount;
 }
 
 bool TTextElement::isWholeNumber() const
@@ -172,7 +216,10 @@ bool TTextElement::UnderLine(const TLine& line) const
 
 double TTextElement::AmountValue() const
 {
-    return ::AmountValue(m_value);
+    TAmountCache& cache = amountCache();
+    if (!cache.value)
+        cache.value = ::AmountValue(m_value);
+    return *cache.value;
 }
 
 TDateTime TTextElement::DateValue() const
@@ -197,9 +244,7 @@ QString TTextElement::ElementTypeAsString() const
 
 bool TTextElement::CheckIfAmount(const QString& text)
 {
-    if (!IsAmountText(text))
-        return false;
-    return digitsFollow(text, u'.') || digitsFollow(text, u',');
+    return IsAmountText(text) && hasDecimalDigits(text);
 }
 
 bool TTextElement::CheckIfDate(const QString& text)

@@ -22,6 +22,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class TLine;
 
 enum TTextElementType {
@@ -60,7 +62,9 @@ public:
 
     bool isText() const { return m_type == tetext; }
     bool isDate() const { return m_type == tedate; }
-    // CheckIfAmount of the value.
+    // CheckIfAmount of the value. This and AmountValue are remembered until
+    // the value or the decimal separator of FormatSettings() changes: the
+    // walk and the emission ask them of the same runs many times.
     bool isAmount() const;
     // A short number without separators, or a number once "^" and "*" are
     // removed (check numbers such as '*123').
@@ -103,4 +107,16 @@ private:
     QString m_value;
     int m_year = 0;
     TTextElementType m_type = tenull;
+    // The amount tests of m_value, which depend on it and on the decimal
+    // separator alone: read with m_amountSeparator (null: nothing known).
+    struct TAmountCache {
+        QChar separator;
+        std::optional<bool> amountText;  // IsAmountText
+        std::optional<bool> amount;      // CheckIfAmount
+        std::optional<double> value;     // ::AmountValue
+    };
+    // The cache made valid for the current separator.
+    TAmountCache& amountCache() const;
+    bool amountText() const;
+    mutable TAmountCache m_amountCache;
 };

@@ -5,7 +5,9 @@
 
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
+#include "textvalues/amount.h"
 #include "textvalues/datehelper.h"
+#include "textvalues/formatsettings.h"
 
 #include <limits>
 
@@ -114,6 +116,38 @@ TEST_F(ElementValueTestsTest, AmountAndDateValues)
     date.SetYear(0);
     EXPECT_DOUBLE_EQ(date.DateValue(), EncodeDate(2024, 1, 5) + kOneOClockPm) << "year 0 is the statement year";
     EXPECT_DOUBLE_EQ(TTextElement(QStringLiteral("Coffee")).DateValue(), 0);
+}
+
+// The element keeps its amount answers; they must be those of the value
+// it holds now, read with the decimal separator in force now.
+TEST_F(ElementValueTestsTest, RememberedAmountsFollowValueAndSeparator)
+{
+    const char16_t* const texts[] = {u"1 234", u"12,50", u"1.234,56", u"12.5", u"Coffee", u"45.00 CR", u"(7,5)",
+        u"1 234,5", u"", u"01/05"};
+    const QChar separators[] = {u'.', u',', u' ', u'.'};
+    TTextElement element;
+    for (const QChar separator : separators) {
+        FormatSettings().DecimalSeparator = separator;
+        for (const char16_t* raw : texts) {
+            const QString text = QString::fromUtf16(raw);
+            // Asked before and after the same value is set again, as the
+            // walk retypes every run.
+            for (int round = 0; round < 2; ++round) {
+                element.SetValue(text);
+                SCOPED_TRACE(text.toStdString() + " with '" + QString(separator).toStdString() + "'");
+                EXPECT_EQ(element.isAmount(), TTextElement::CheckIfAmount(text));
+                EXPECT_EQ(element.AmountValue(), AmountValue(text));
+                EXPECT_EQ(element.isAmount(), TTextElement::CheckIfAmount(text));
+            }
+        }
+    }
+
+    // The separator changes while the element keeps its value.
+    FormatSettings().DecimalSeparator = u'.';
+    const TTextElement spaced(QStringLiteral("1 234"));
+    EXPECT_DOUBLE_EQ(spaced.AmountValue(), 1234);
+    FormatSettings().DecimalSeparator = u' ';
+    EXPECT_DOUBLE_EQ(spaced.AmountValue(), 1.234);
 }
 
 TEST_F(ElementValueTestsTest, TypeNames)
