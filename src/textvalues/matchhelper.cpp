@@ -247,9 +247,37 @@ QString normalizeAscii(QStringView text)
     return kept;
 }
 
-}  // namespace
+// The texts normalised last, known by their storage as in recentList: the
+// parser asks about one run against several lists in a row, and about the
+// same header titles for every row. An entry holds its text, so the storage
+// cannot be written (a writer gets a copy) nor freed and reused meanwhile.
+struct TRecentNormal {
+    QString text;
+    QString normal;
+};
+constexpr std::size_t kRecentNormals = 16;
 
-QString TMatchHelper::NormalizeText(const QString& text)
+QString normalizeUncached(const QString& text);
+
+QString normalizedRecent(const QString& text)
+{
+    if (!text.data_ptr().isMutable())
+        return normalizeUncached(text);
+    thread_local std::array<TRecentNormal, kRecentNormals> recent;
+    thread_local std::size_t nextRecent = 0;
+    for (const TRecentNormal& entry : recent) {
+        if (entry.text.constData() == text.constData() && entry.text.size() == text.size()
+            && entry.text.data_ptr().isMutable())
+            return entry.normal;
+    }
+    TRecentNormal& slot = recent[nextRecent];
+    nextRecent = (nextRecent + 1) % kRecentNormals;
+    slot.text = text;
+    slot.normal = normalizeUncached(text);
+    return slot.normal;
+}
+
+QString normalizeUncached(const QString& text)
 {
     if (textutils::IsAscii(text))
         return normalizeAscii(text);
@@ -265,6 +293,10 @@ QString TMatchHelper::NormalizeText(const QString& text)
     return textutils::UpperCase(s);
 }
 
+}  // namespace
+
+QString TMatchHelper::NormalizeText(const QString& text) { return normalizedRecent(text); }
+
 bool TMatchHelper::Match(const QString& text, const QString& MatchesAsString, bool HasToBeExact,
     bool HastoStartWith, const QString& ExtraValue)
 {
@@ -274,7 +306,7 @@ bool TMatchHelper::Match(const QString& text, const QString& MatchesAsString, bo
     const TPreparedList& list = preparedList(MatchesAsString);
     if (list.phrases.isEmpty())
         return false;
-    const QString normalized = NormalizeText(text);
+    const QString normalized = normalizedRecent(text);
     if (HasToBeExact)
         return list.exact.contains(normalized);
     if (normalized.isEmpty())
