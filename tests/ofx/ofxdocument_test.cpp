@@ -164,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Targets, DateTextTest, ::testing::Values(
     DateCase{ofxoptions::kRegularOFX, 1e20, -5 * kHour, "20240305140709.000[-5]"},
     DateCase{ofxoptions::kPeachTree, -1e9, -5 * kHour, "20240305"},
     // Positions outside the list behave like Regular OFX.
-    DateCase{42, kMarch1, -5 * kHour, "20240301130000.000[-5]"}));
+    DateCase{42, kMarch1, -5 * kHour, "20240301130000.000[-5]"},
+    // The first and last days a date can hold keep every field's width.
+    DateCase{ofxoptions::kRegularOFX, EncodeDate(1, 1, 1), -12 * kHour, "00010101000000.000[-12]"},
+    DateCase{ofxoptions::kRegularOFX, EncodeDate(9999, 12, 31) + 0.9999999, -5 * kHour, "99991231235959.000[-5]"},
+    DateCase{ofxoptions::kPeachTree, EncodeDate(999, 9, 9), -5 * kHour, "09990909"}));
 
 TEST_F(OfxDocumentTest, SystemClockGivesTheSystemZoneOffset)
 {

@@ -72,6 +72,63 @@ TEST(EncodeRejectTest, UnpairedSurrogateFailsEveryEncoding)
     }
 }
 
+// Text made only of ASCII characters is written without conversion; every
+// encoding must still give each of them its own byte.
+TEST(EncodeOFXLinesTest, AsciiIsItsOwnBytesInEveryEncoding)
+{
+    QString ascii;
+    QByteArray expected;
+    for (int c = 0; c < 0x80; ++c) {
+        ascii += QChar(char16_t(c));
+        expected += char(c);
+    }
+    for (const char* encoding : {"Western", "Unicode", "Hebrew", "Japanese", ""}) {
+        QByteArray bytes;
+        ASSERT_TRUE(EncodeOFXLines({ascii, QString()}, QString::fromLatin1(encoding), bytes)) << encoding;
+        const QByteArray bom = qstrcmp(encoding, "Unicode") == 0 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
+        EXPECT_EQ(bytes, bom + expected + "\r\n\r\n") << encoding;
+    }
+}
+
+struct LateCase {
+    const char* encoding;
+    const char16_t* last;
+    QByteArray lastBytes;   // empty: the save fails
+    const char* character;  // named in the error
+};
+
+class LateCharacterTest : public ::testing::TestWithParam<LateCase> {};
+
+// One character outside ASCII at the very end of a long document decides
+// the whole conversion, as it would at the start.
+TEST_P(LateCharacterTest, DecidesTheWholeDocument)
+{
+    const auto& c = GetParam();
+    QStringList lines(2000, QStringLiteral("<NAME>BLUE HERON CAFE"));
+    lines << QString::fromUtf16(c.last);
+    QByteArray bytes = "stale";
+    QString error;
+    const bool ok = EncodeOFXLines(lines, QString::fromLatin1(c.encoding), bytes, &error);
+    if (c.lastBytes.isEmpty()) {
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(bytes.isEmpty());
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.character))) << error.toStdString();
+        return;
+    }
+    ASSERT_TRUE(ok) << error.toStdString();
+    const QByteArray bom = qstrcmp(c.encoding, "Unicode") == 0 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
+    EXPECT_EQ(bytes, bom + QByteArrayLiteral("<NAME>BLUE HERON CAFE\r\n").repeated(2000) + c.lastBytes + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, LateCharacterTest, ::testing::Values(
+    LateCase{"Western", u"Café", QByteArrayLiteral("Caf\xE9"), ""},
+    LateCase{"Unicode", u"Café", QByteArrayLiteral("Caf\xC3\xA9"), ""},
+    LateCase{"Hebrew", u"₪", QByteArrayLiteral("\xA4"), ""},
+    LateCase{"Japanese", u"ｶ", QByteArrayLiteral("\xB6"), ""},
+    LateCase{"Western", u"x東", QByteArray(), "東"},
+    LateCase{"Hebrew", u"Café", QByteArray(), "é"},
+    LateCase{"Japanese", u"ש", QByteArray(), "ש"}));
+
 QByteArray readAll(const QString& path)
 {
     QFile file(path);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QList>
+
 namespace {
 
 using namespace ofxtext;
@@ -88,6 +90,43 @@ TEST(ElementValueTest, MakesAnyTextOneSafeValue)
     EXPECT_EQ(ElementValue(QStringLiteral("a") + QChar(0xDC00)), QStringLiteral("a?"));
     EXPECT_EQ(ElementValue(QStringLiteral(" \x01 ")), QString());
 }
+
+// Texts that need no change are returned as they are; these cases check
+// that shortcut against the full rule, reached by adding a character that
+// forces it and whose effect is known.
+class TextRuleShortcutTest : public ::testing::TestWithParam<QString> {};
+
+TEST_P(TextRuleShortcutTest, AgreesWithTheFullRule)
+{
+    const QString& text = GetParam();
+    // Folding goes character by character: a leading "é" folds to "e".
+    EXPECT_EQ(FoldToAscii(QStringLiteral("é") + text), QStringLiteral("e") + FoldToAscii(text));
+    // Brackets appended after the text can neither join nor end a "<br>".
+    EXPECT_EQ(RemoveMarkup(text + QStringLiteral("<>")), RemoveMarkup(text));
+    // A leading "<" is removed, and the blanks it kept are trimmed after.
+    EXPECT_EQ(ElementValue(QStringLiteral("<") + text), ElementValue(text));
+    EXPECT_EQ(EscapeAmpersands(text + QStringLiteral("&")), EscapeAmpersands(text) + QStringLiteral("&amp;"));
+}
+
+QList<QString> shortcutCases()
+{
+    QList<QString> cases {QString(), QStringLiteral("BLUE HERON CAFE"), QStringLiteral("  padded\t"),
+                          QStringLiteral("a<br>b<BR"), QStringLiteral("R&D &amp;"), QStringLiteral("Café"),
+                          QStringLiteral("東京"), QStringLiteral("a\U0001F600b"), QString(QChar(0xD800)),
+                          QString(QChar(0xDC00)) + QStringLiteral("x"), QString(5000, u'x') + QStringLiteral(" ")};
+    // Every ASCII character alone, between letters and all at once.
+    QString ascii;
+    for (char16_t c = 0; c < 0x80; ++c) {
+        cases << QString(QChar(c)) << QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+        ascii += QChar(c);
+    }
+    cases << ascii;
+    for (const char16_t c : {0x80, 0xA0, 0xFF, 0xFEFF, 0xFFFF})
+        cases << QStringLiteral("a") + QChar(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextRuleShortcutTest, ::testing::ValuesIn(shortcutCases()));
 
 TEST(Fnv1aTest, MatchesTheReferenceVectors)
 {
