@@ -8,6 +8,8 @@
 #include "pdftext/textline.h"
 #include "textvalues/matchhelper.h"
 
+#include <array>
+
 namespace {
 
 const QString kPostingDateWords = QStringLiteral("\"POST\",\"EFF DATE\"");
@@ -100,9 +102,7 @@ void runPass(const QStringList& titles, const TRolePass& pass, bool checksTable,
     pass.searchIfUnknown(roles.amount3, AmountHeaderWords());
 }
 
-}  // namespace
-
-TColumnRoles FindColumnRoles(const QStringList& titles, bool checksTable)
+TColumnRoles findRoles(const QStringList& titles, bool checksTable)
 {
     TColumnRoles roles;
     QStringList excluded;
@@ -110,6 +110,33 @@ TColumnRoles FindColumnRoles(const QStringList& titles, bool checksTable)
     runPass(titles, TRolePass(titles, excluded, false, true, DateHeaderStartWords()), checksTable, roles);
     runPass(titles, TRolePass(titles, excluded, false, false, DateHeaderExactWords()), checksTable, roles);
     return roles;
+}
+
+// The roles depend on the titles and the flag alone (the keyword lists are
+// constants), and a statement repeats one header on every page: the answers
+// for the last few headers are kept.
+struct TKnownRoles {
+    QStringList titles;
+    bool checksTable = false;
+    bool valid = false;
+    TColumnRoles roles;
+};
+constexpr std::size_t kKnownHeaders = 8;
+
+}  // namespace
+
+TColumnRoles FindColumnRoles(const QStringList& titles, bool checksTable)
+{
+    thread_local std::array<TKnownRoles, kKnownHeaders> known;
+    thread_local std::size_t next = 0;
+    for (const TKnownRoles& entry : known) {
+        if (entry.valid && entry.checksTable == checksTable && entry.titles == titles)
+            return entry.roles;
+    }
+    TKnownRoles& slot = known[next];
+    next = (next + 1) % kKnownHeaders;
+    slot = {titles, checksTable, true, findRoles(titles, checksTable)};
+    return slot.roles;
 }
 
 TColumnRoles FindColumnRoles(const TCompleteTable& table)
