@@ -106,7 +106,7 @@ void TTableEmitter::surveySigns()
         const TTextElement& r = *line->Texts[static_cast<std::size_t>(m_roles.amount)];
         if (!r.isAmount())
             continue;
-        const double value = AmountValue(r.Value());
+        const double value = r.AmountValue();
         if (value > 0)
             m_table.HasPositives = true;
         else if (value < 0)
@@ -150,7 +150,7 @@ void TTableEmitter::run()
 
 double TTableEmitter::signedAmount(const TTextElement& r) const
 {
-    double v = AmountValue(r.Value());
+    double v = r.AmountValue();
     if (StatementKind == kStatementKindCard && (m_table.debits || m_table.credits))
         v = m_table.debits ? -std::fabs(v) : std::fabs(v);
     else if (m_table.reversed)
@@ -177,9 +177,9 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
             carried = true;
         }
     } else if (k == m_roles.debit && r.isAmount()) {
-        x.SetAmountOut(std::fabs(AmountValue(r.Value())));
+        x.SetAmountOut(std::fabs(r.AmountValue()));
     } else if (k == m_roles.credit && r.isAmount()) {
-        x.SetAmountIn(std::fabs(AmountValue(r.Value())));
+        x.SetAmountIn(std::fabs(r.AmountValue()));
     } else if (k == m_roles.amount && r.isAmount()) {
         x.SetAmount(signedAmount(r));
     } else if (k == m_roles.check) {
@@ -196,8 +196,9 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
             x.SetCheckNum(CleanCheckNumber(r.Value().left(p - 1)));
         }
     } else if (k == m_roles.description) {
-        appendMemo(x, CleanMemo(r.Value()));
-        x.SetPayee(x.Payee() + ExtractPayee(r.Value()));
+        const QString memo = CleanMemo(r.Value());
+        appendMemo(x, memo);
+        x.SetPayee(x.Payee() + PayeeOfCleanMemo(memo));
         if (x.CheckNum().isEmpty())
             x.SetCheckNum(ExtractCheckNumber(x.Memo()));
     } else if (k == m_roles.reference) {
@@ -213,7 +214,7 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
         }
         x.SetTransType(r.Value());
     } else if (k == m_roles.balance) {
-        const double v = AmountValue(r.Value());
+        const double v = r.AmountValue();
         x.SetBalance(m_table.reversed ? -v : v);
     }
 }
@@ -230,7 +231,7 @@ void TTableEmitter::fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, co
         if (TDateHelper::ConvertDate(r.Value(), d, 0))
             x->SetDate(d);
     } else if (k == amount) {
-        const double v = AmountValue(r.Value());
+        const double v = r.AmountValue();
         x->SetAmount(m_table.debits ? -std::fabs(v) : v);
     } else if (k == check) {
         x->SetCheckNum(CleanCheckNumber(r.Value()));

@@ -3,6 +3,7 @@
 #include "textvalues/datehelper.h"
 #include "textvalues/textutils.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -91,9 +92,50 @@ bool isAsciiLetter(QChar c)
     return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-QString removeEvery(QString text, const QStringList& phrases)
+// A phrase list with the letters of each phrase (textutils::AsciiLetterMask).
+struct TMaskedPhrases {
+    const QStringList& phrases;
+    QList<quint32> letters;
+};
+
+TMaskedPhrases masked(const QStringList& phrases)
 {
-    for (const QString& phrase : phrases) {
+    TMaskedPhrases result {phrases, {}};
+    result.letters.reserve(phrases.size());
+    for (const QString& phrase : phrases)
+        result.letters.append(textutils::AsciiLetterMask(phrase));
+    return result;
+}
+
+const TMaskedPhrases& maskedMemoPhrases()
+{
+    static const TMaskedPhrases phrases = masked(memoPhrases());
+    return phrases;
+}
+
+const TMaskedPhrases& maskedPayeeMarkers()
+{
+    static const TMaskedPhrases markers = masked(payeeMarkers());
+    return markers;
+}
+
+const TMaskedPhrases& maskedPayeePhrases()
+{
+    static const TMaskedPhrases phrases = masked(payeePhrases());
+    return phrases;
+}
+
+QString removeEvery(QString text, const TMaskedPhrases& list)
+{
+    // In a plain-ASCII text an ASCII phrase, in any case, can only stand
+    // where the text holds each of its letters; the text's letters before
+    // a removal are a superset of those after it, so one mask serves.
+    const bool ascii = textutils::IsAscii(text);
+    const quint32 present = ascii ? textutils::AsciiLetterMask(text) : 0;
+    for (qsizetype i = 0; i < list.phrases.size(); ++i) {
+        if (ascii && (list.letters[i] & ~present) != 0 && textutils::IsAscii(list.phrases[i]))
+            continue;
+        const QString& phrase = list.phrases[i];
         // Looking first is much cheaper than Qt's removal when, as nearly
         // always, the phrase is not there.
         if (textutils::IndexOfIgnoreCase(text, phrase) >= 0)
@@ -181,7 +223,7 @@ QString collapseDoubleSpaces(QString s)
 
 QString CleanMemo(const QString& text)
 {
-    QString r = removeEvery(text, memoPhrases());
+    QString r = removeEvery(text, maskedMemoPhrases());
     r.replace(u'#', u' ');
     r = textutils::Trim(r);
 
@@ -201,15 +243,72 @@ QString CleanMemo(const QString& text)
 
 QString ExtractPayee(const QString& text)
 {
-    const QString base = CleanMemo(text);
+    return PayeeOfCleanMemo(CleanMemo(text));
+}
+
+namespace {
+
+// Results of a pure function of one text, kept for the texts asked about
+// so far: a statement repeats its descriptions on every page. A full memo
+// starts afresh, so memory stays bounded whatever the input.
+class TTextMemo {
+public:
+    template <typename F>
+    QString get(const QString& text, F compute)
+    {
+        const auto known = m_results.constFind(text);
+        if (known != m_results.constEnd())
+            return known.value();
+        const QString result = compute(text);
+        if (m_results.size() >= kMaxEntries)
+            m_results.clear();
+        m_results.insert(ownedCopy(text), result);
+        return result;
+    }
+
+private:
+    static constexpr qsizetype kMaxEntries = 4096;
+    // A text over storage it does not own (QString::fromRawData) may not
+    // outlive the call.
+    static QString ownedCopy(const QString& text)
+    {
+        if (text.isEmpty() || text.data_ptr().isMutable())
+            return text;
+        return QString(text.constData(), text.size());
+    }
+    QHash<QString, QString> m_results;
+};
+
+QString payeeOf(const QString& base);
+QString checkNumberOf(const QString& text);
+
+}  // namespace
+
+QString PayeeOfCleanMemo(const QString& base)
+{
+    // Depends on the text alone (no date or locale setting).
+    thread_local TTextMemo memo;
+    return memo.get(base, payeeOf);
+}
+
+namespace {
+
+QString payeeOf(const QString& base)
+{
     QString r = base;
 
+    // An exact search needs every letter of the marker in the text; the
+    // letters of upper after a removal are a subset of those before it.
     QString upper = textutils::UpperCaseAscii(r);
-    for (const QString& marker : payeeMarkers()) {
-        if (removeMarkerWithNumbers(r, upper, marker))
+    const quint32 present = textutils::AsciiLetterMask(upper);
+    const TMaskedPhrases& markers = maskedPayeeMarkers();
+    for (qsizetype i = 0; i < markers.phrases.size(); ++i) {
+        if ((markers.letters[i] & ~present) != 0)
+            continue;
+        if (removeMarkerWithNumbers(r, upper, markers.phrases[i]))
             upper = textutils::UpperCaseAscii(r);
     }
-    r = removeEvery(r, payeePhrases());
+    r = removeEvery(r, maskedPayeePhrases());
 
     if (r.startsWith(QStringLiteral("AT ")))
         r.remove(0, 3);
@@ -228,6 +327,8 @@ QString ExtractPayee(const QString& text)
     return r.isEmpty() ? base : r;
 }
 
+}  // namespace
+
 QString CleanCheckNumber(const QString& text)
 {
     QString r = text;
@@ -239,6 +340,15 @@ QString CleanCheckNumber(const QString& text)
 
 QString ExtractCheckNumber(const QString& text)
 {
+    // Depends on the text alone.
+    thread_local TTextMemo memo;
+    return memo.get(text, checkNumberOf);
+}
+
+namespace {
+
+QString checkNumberOf(const QString& text)
+{
     QString s = textutils::UpperCaseAscii(text);
     // A deposit for a check is no check.
     if (s.contains(QStringLiteral(" FOR CHE")))
@@ -249,8 +359,12 @@ QString ExtractCheckNumber(const QString& text)
         QStringLiteral("."), QStringLiteral(","), QStringLiteral("#"), QStringLiteral(":"),
         QStringLiteral("-"), QStringLiteral("/"),
     };
-    for (const QString& mark : numberMarks)
-        s.replace(mark, QStringLiteral(" "));
+    for (const QString& mark : numberMarks) {
+        // Most memos hold none of the marks: looking is cheaper than
+        // Qt's replacement.
+        if (textutils::IndexOf(s, mark) >= 0)
+            s.replace(mark, QStringLiteral(" "));
+    }
 
     QString result;
     for (const QString& word : checkWords()) {
@@ -266,3 +380,5 @@ QString ExtractCheckNumber(const QString& text)
     }
     return CleanCheckNumber(result);
 }
+
+}  // namespace

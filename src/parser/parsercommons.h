@@ -22,6 +22,9 @@ QString CleanMemo(const QString& text);
 // and terminal numbers, times and numbers at word starts. Never empty when
 // CleanMemo(text) is not empty (falls back to it).
 QString ExtractPayee(const QString& text);
+// ExtractPayee of a text whose CleanMemo is memo, for callers that already
+// hold the cleaned memo: ExtractPayee(t) == PayeeOfCleanMemo(CleanMemo(t)).
+QString PayeeOfCleanMemo(const QString& memo);
 
 // A check number without its marks ("*", "^", "|"), trimmed.
 QString CleanCheckNumber(const QString& text);
