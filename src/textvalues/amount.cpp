@@ -1,5 +1,6 @@
 #include "textvalues/amount.h"
 
+#include "textvalues/amountdetail.h"
 #include "textvalues/formatsettings.h"
 #include "textvalues/textutils.h"
 
@@ -130,12 +131,84 @@ bool readDecimal(const QString& s, QChar decimalSeparator, double& value)
     return true;
 }
 
+// The letters (either case) that some step of the parse removes: those of
+// the currency marks (US$, USD, GBP, EUR, POS), of the debit and credit
+// marks (DR, OD, D, C, CR) and of KT. Any other letter stays in the text
+// and makes the strict parse fail.
+constexpr quint32 letterBit(char c) { return 1u << (c - 'A'); }
+constexpr quint32 kRemovableLetters = letterBit('U') | letterBit('S') | letterBit('D') | letterBit('G')
+    | letterBit('B') | letterBit('P') | letterBit('E') | letterBit('R') | letterBit('O') | letterBit('C')
+    | letterBit('K') | letterBit('T');
+
+// '54.75', '184,465.42': digits grouped by commas in threes (or not at all),
+// one dot and one or two decimals. With "." as decimal separator every step
+// of the parse leaves such a text alone but for dropping the commas, in
+// both modes; the value is that of the digits.
+bool isPlainAmount(QStringView s)
+{
+    const qsizetype dot = s.indexOf(u'.');
+    if (dot < 1 || s.size() - dot - 1 < 1 || s.size() - dot - 1 > 2)
+        return false;
+    for (qsizetype i = dot + 1; i < s.size(); ++i) {
+        if (!isAsciiDigit(s[i]))
+            return false;
+    }
+    const QStringView whole = s.first(dot);
+    if (!whole.contains(u',')) {
+        for (const QChar c : whole) {
+            if (!isAsciiDigit(c))
+                return false;
+        }
+        return true;
+    }
+    // First group one to three digits, every further group ",ddd".
+    const qsizetype firstComma = whole.indexOf(u',');
+    if (firstComma < 1 || firstComma > 3 || (whole.size() - firstComma) % 4 != 0)
+        return false;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const bool commaPlace = i >= firstComma && (i - firstComma) % 4 == 0;
+        if (commaPlace ? whole[i] != u',' : !isAsciiDigit(whole[i]))
+            return false;
+    }
+    return true;
+}
+
+bool readPlainAmount(QStringView s, double& value)
+{
+    std::string plain;
+    plain.reserve(size_t(s.size()));
+    for (const QChar c : s) {
+        if (c != u',')
+            plain += char(c.unicode());
+    }
+    const double v = std::strtod(plain.c_str(), nullptr);
+    if (!std::isfinite(v) || v > kMaxAmount)
+        return false;
+    value = v;
+    return true;
+}
+
 }  // namespace
 
 bool ParseAmount(const QString& text, double& value, bool strict)
 {
     value = 0;
     // Nothing below puts a digit into the text, and a number needs one.
+    if (!hasAsciiDigit(text))
+        return false;
+    // Descriptions: a letter no step removes is still there at the end.
+    if (strict && (textutils::AsciiLetterMask(text) & ~kRemovableLetters) != 0)
+        return false;
+    if (FormatSettings().DecimalSeparator == u'.' && isPlainAmount(text))
+        return readPlainAmount(text, value);
+    return textvalues_detail::ParseAmountWithoutShortcuts(text, value, strict);
+}
+
+namespace textvalues_detail {
+
+bool ParseAmountWithoutShortcuts(const QString& text, double& value, bool strict)
+{
+    value = 0;
     if (!hasAsciiDigit(text))
         return false;
     QString s = textutils::UpperCaseAscii(textutils::Trim(text));
@@ -206,6 +279,8 @@ bool ParseAmount(const QString& text, double& value, bool strict)
     value = v;
     return true;
 }
+
+}  // namespace textvalues_detail
 
 bool IsAmountText(const QString& text)
 {
