@@ -8,7 +8,11 @@
 #include <QDate>
 #include <QTime>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 namespace ofxformat {
 
@@ -50,37 +54,54 @@ TMoment nowMoment()
 
 constexpr int kPowersOfTen[] = {1, 10, 100, 1000, 10000};
 
-// The value as width decimal digits, zero-padded, appended to out. Every
-// date and time field fits its width; anything else is left to
-// QString::arg, which wrote every field before: the direct digits spare the
-// formatting machinery on each date and reference of a file.
-void appendDigits(QString& out, int value, int width)
+struct TField {
+    int value;
+    int width;  // 1 to 4
+};
+
+// The fields as zero-padded decimal digits of their widths, appended to out
+// in one step. Every date and time field fits its width; a value that does
+// not is written by QString::arg, which wrote every field before: the
+// direct digits spare the formatting machinery on each date and reference
+// of a file.
+void appendFields(QString& out, std::initializer_list<TField> fields)
 {
-    if (value < 0 || width < 1 || width > 4 || value >= kPowersOfTen[width]) {
-        out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-        return;
+    char16_t text[32];
+    qsizetype size = 0;
+    for (const TField& field : fields) {
+        int value = field.value;
+        if (value < 0 || value >= kPowersOfTen[field.width]) {
+            out.append(QStringView(text, size));
+            size = 0;
+            out += QStringLiteral("%1").arg(value, field.width, 10, QLatin1Char('0'));
+            continue;
+        }
+        for (int i = field.width - 1; i >= 0; --i) {
+            text[size + i] = char16_t(u'0' + value % 10);
+            value /= 10;
+        }
+        size += field.width;
     }
-    char16_t text[4];
-    for (int i = width - 1; i >= 0; --i) {
-        text[i] = char16_t(u'0' + value % 10);
-        value /= 10;
-    }
-    out.append(QStringView(text, width));
+    out.append(QStringView(text, size));
 }
 
 void appendEightDigits(QString& out, const TMoment& m)
 {
-    appendDigits(out, m.date.year(), 4);
-    appendDigits(out, m.date.month(), 2);
-    appendDigits(out, m.date.day(), 2);
+    int year = 0, month = 0, day = 0;
+    m.date.getDate(&year, &month, &day);
+    appendFields(out, {{year, 4}, {month, 2}, {day, 2}});
 }
 
-void appendFourteenDigits(QString& out, const TMoment& m)
+void appendFourteenDigits(QString& out, const TMoment& m, std::optional<int> msec = std::nullopt)
 {
-    appendEightDigits(out, m);
-    appendDigits(out, m.time.hour(), 2);
-    appendDigits(out, m.time.minute(), 2);
-    appendDigits(out, m.time.second(), 2);
+    int year = 0, month = 0, day = 0;
+    m.date.getDate(&year, &month, &day);
+    if (msec)
+        appendFields(out, {{year, 4}, {month, 2}, {day, 2}, {m.time.hour(), 2}, {m.time.minute(), 2},
+                           {m.time.second(), 2}, {*msec, 3}});
+    else
+        appendFields(out, {{year, 4}, {month, 2}, {day, 2}, {m.time.hour(), 2}, {m.time.minute(), 2},
+                           {m.time.second(), 2}});
 }
 
 // Room for the longest date text without pattern: fourteen digits, ".000"
@@ -124,15 +145,28 @@ void appendFormatted(QString& out, const TMoment& m, TDatePattern pattern, const
     out += u".000";
 }
 
-void appendUtcOffsetSuffix(QString& out)
+int utcOffsetHours()
 {
     const std::optional<int> seconds = OFXClock().utcOffsetSeconds();
-    int hours = seconds ? *seconds / kSecondsPerHour : 0;  // truncated toward zero
-    if (hours > kMaxOffsetHours)
-        hours = kMaxOffsetHours;
-    out += u'[';
-    out += QString::number(hours);
-    out += u']';
+    const int hours = seconds ? *seconds / kSecondsPerHour : 0;  // truncated toward zero
+    return std::min(hours, kMaxOffsetHours);
+}
+
+// The text of the last date written from a day number. The rows of a
+// statement come in date order, several to a day, so most dates repeat the
+// one before. The text depends on nothing but the key: the value, the
+// target (its pattern and whether it has an offset) and the offset.
+struct TDateTextCache {
+    quint64 dateBits = 0;
+    int target = 0;
+    int offsetHours = 0;
+    QString text;  // empty: nothing kept yet
+};
+
+TDateTextCache& dateTextCache()
+{
+    static TDateTextCache cache;  // main thread only, like the writer
+    return cache;
 }
 
 }  // namespace
@@ -154,19 +188,41 @@ QString DateText(TDateTime date, const QString& qtPattern)
     const TDatePattern pattern = patternOfTarget(target);
     const bool withOffset = target != ofxoptions::kPeachTree && target != ofxoptions::kMSMoney99;
 
+    // The clock is asked for the offset at most once per date.
+    std::optional<int> offsetHours;
+    const auto offset = [&offsetHours] {
+        if (!offsetHours)
+            offsetHours = utcOffsetHours();
+        return *offsetHours;
+    };
+
+    // Only a day number in the target's own pattern is kept: the empty date
+    // and a value that is no date are the moment of writing.
+    const bool keepable = qtPattern.isEmpty() && !(withOffset && date == 0);
+    const quint64 dateBits = std::bit_cast<quint64>(date);
+    TDateTextCache& cache = dateTextCache();
+    if (keepable && !cache.text.isEmpty() && cache.dateBits == dateBits && cache.target == target
+        && (!withOffset || cache.offsetHours == offset()))
+        return cache.text;
+
     TMoment moment;
-    if (withOffset && date == 0)
-        moment = nowMoment();
-    else if (!momentOf(date, moment))
-        // A value that is no date: the moment of writing, in the target's
-        // own pattern so that every date of the file reads alike.
+    const bool isDate = !(withOffset && date == 0) && momentOf(date, moment);
+    if (!isDate)
+        // The empty date, or a value that is no date: the moment of writing,
+        // in the target's own pattern so that every date of the file reads
+        // alike.
         moment = nowMoment();
 
     QString text;
     text.reserve(kDateTextCapacity);
     appendFormatted(text, moment, pattern, qtPattern);
-    if (withOffset)
-        appendUtcOffsetSuffix(text);
+    if (withOffset) {
+        text += u'[';
+        text += QString::number(offset());
+        text += u']';
+    }
+    if (keepable && isDate)
+        cache = {dateBits, target, withOffset ? offset() : 0, text};
     return text;
 }
 
@@ -192,8 +248,7 @@ QString NowStamp()
 void AppendNowStamp(QString& out)
 {
     const TMoment m = nowMoment();
-    appendFourteenDigits(out, m);
-    appendDigits(out, m.time.msec(), 3);
+    appendFourteenDigits(out, m, m.time.msec());
 }
 
 }  // namespace ofxformat

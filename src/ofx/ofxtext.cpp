@@ -52,6 +52,22 @@ void foldCodePoint(char32_t ucs, QString& out)
     out += folded.isEmpty() ? QStringLiteral("?") : folded;
 }
 
+// A value that every step of the element rule leaves as it is: its ends
+// are not blank (nothing to trim) and it holds no bracket, ampersand,
+// control character but the tab, or surrogate. Dates, amounts, references
+// and nearly every payee are such values.
+bool isFinishedValue(QStringView s)
+{
+    if (s.isEmpty() || s.front().unicode() <= 0x20 || s.back().unicode() <= 0x20)
+        return false;
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 ? u != u'\t' : u == u'<' || u == u'>' || u == u'&' || QChar::isSurrogate(u))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 QString RemoveMarkup(const QString& s)
@@ -146,6 +162,8 @@ QString FoldToAscii(const QString& s)
 
 QString ElementValue(const QString& s)
 {
+    if (isFinishedValue(s))
+        return s;
     QString r = textutils::Trim(s);
     if (holdsMarkupCharacter(r)) {
         r.remove(u'<');

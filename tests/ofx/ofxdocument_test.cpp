@@ -170,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(Targets, DateTextTest, ::testing::Values(
     DateCase{ofxoptions::kRegularOFX, EncodeDate(9999, 12, 31) + 0.9999999, -5 * kHour, "99991231235959.000[-5]"},
     DateCase{ofxoptions::kPeachTree, EncodeDate(999, 9, 9), -5 * kHour, "09990909"}));
 
+// Dates repeat from row to row; a repeated date must still follow the
+// offset of the clock and the pattern of the target at the time.
+TEST_F(OfxDocumentTest, ARepeatedDateFollowsTheClockAndTheTarget)
+{
+    EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1), QStringLiteral("20240301130000.000[-5]"));
+    {
+        const ScopedOFXClock east(FixedOFXClock(fixedNow(), 3 * kHour));
+        EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1), QStringLiteral("20240301130000.000[3]"));
+        TOFXParser::SetOFXVersion(ofxoptions::kPeachTree);
+        EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1), QStringLiteral("20240301"));
+        TOFXParser::SetOFXVersion(ofxoptions::kDominioContabil);
+        EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1), QStringLiteral("20240301130000[3]"));
+        TOFXParser::SetOFXVersion(ofxoptions::kRegularOFX);
+        EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1, QStringLiteral("yyyy")), QStringLiteral("2024[3]"));
+    }
+    EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1), QStringLiteral("20240301130000.000[-5]"));
+    EXPECT_EQ(TOFXParser::OFXDateToStr(kMarch1 + 1), QStringLiteral("20240302130000.000[-5]"));
+}
+
 TEST_F(OfxDocumentTest, SystemClockGivesTheSystemZoneOffset)
 {
     const ScopedOFXClock clock(SystemOFXClock());
