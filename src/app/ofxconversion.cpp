@@ -10,6 +10,10 @@ namespace {
 
 const QString kAriett = QStringLiteral("Ariett");
 constexpr int kInvestmentType = 4;
+// A bank record's lines, and the header, statement and footer lines of a
+// document with one statement: what a list of rows usually needs.
+constexpr qsizetype kLinesPerRecord = 9;
+constexpr qsizetype kLinesAroundRecords = 64;
 
 }  // namespace
 
@@ -99,6 +103,9 @@ void PrepareOFXAccountType(QStringList& OFXLines, const QList<TParsedTransaction
 QStringList BuildOFXDocument(const QList<TParsedTransaction*>& rows, const TSaveChoices& choices)
 {
     QStringList lines;
+    // A record takes about nine lines; reserving spares the list its
+    // repeated growth on long statements.
+    lines.reserve(rows.size() * kLinesPerRecord + kLinesAroundRecords);
     TOFXParser::AddOFXHeader(lines);
     PrepareOFXAccountType(lines, rows, BankPassTypes(), choices);
     PrepareOFXAccountType(lines, rows, CreditCardPassTypes(), choices);

@@ -148,13 +148,20 @@ bool asciiBytes(const QStringList& lines, const char* codePage, QByteArray& byte
     char* out = bytes.data();
     out = std::copy(prefix.begin(), prefix.end(), out);
     for (const QString& line : lines) {
-        for (const QChar c : line) {
-            if (c.unicode() >= 0x80) {
-                bytes.clear();
-                return false;
-            }
-            *out++ = char(c.unicode());
+        // Checked first, then copied: two plain loops the compiler runs
+        // several characters at a time.
+        const char16_t* text = QStringView(line).utf16();
+        const qsizetype size = line.size();
+        char16_t all = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            all |= text[i];
+        if (all >= 0x80) {
+            bytes.clear();
+            return false;
         }
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = char(text[i]);
+        out += size;
         *out++ = '\r';
         *out++ = '\n';
     }
