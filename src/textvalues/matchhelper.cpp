@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -122,27 +123,26 @@ struct TRecentList {
     QString text;
     std::shared_ptr<const TPreparedList> list;
 };
-constexpr std::size_t kRecentLists = 16;
+// Slots chosen by storage address (direct-mapped): one slot to look at per
+// call. Two texts that share a slot only cost a lookup by hash.
+constexpr std::size_t kRecentSlots = 64;
 
-const TPreparedList* recentList(const std::array<TRecentList, kRecentLists>& recent, const QString& text)
+std::size_t slotOf(const QString& text)
 {
-    if (!text.data_ptr().isMutable())
-        return nullptr;
-    for (const TRecentList& entry : recent) {
-        if (entry.list && entry.text.constData() == text.constData() && entry.text.size() == text.size())
-            return entry.list.get();
-    }
-    return nullptr;
+    return (reinterpret_cast<std::uintptr_t>(text.constData()) / sizeof(QChar) + std::size_t(text.size()))
+        % kRecentSlots;
 }
 
 const TPreparedList& preparedList(const QString& matchesAsString)
 {
     // Per thread, so that a caller off the main thread cannot corrupt them.
-    thread_local std::array<TRecentList, kRecentLists> recent;
-    thread_local std::size_t nextRecent = 0;
+    thread_local std::array<TRecentList, kRecentSlots> recent;
     thread_local QHash<QString, std::shared_ptr<const TPreparedList>> cache;
-    if (const TPreparedList* known = recentList(recent, matchesAsString))
-        return *known;
+    const bool owned = matchesAsString.data_ptr().isMutable();
+    TRecentList* slot = owned ? &recent[slotOf(matchesAsString)] : nullptr;
+    if (slot != nullptr && slot->list && slot->text.constData() == matchesAsString.constData()
+        && slot->text.size() == matchesAsString.size())
+        return *slot->list;
     auto it = cache.constFind(matchesAsString);
     if (it == cache.constEnd()) {
         if (cache.size() >= kMaxCachedLists)
@@ -151,10 +151,8 @@ const TPreparedList& preparedList(const QString& matchesAsString)
         prepared.remove(u' ');
         it = cache.insert(matchesAsString, std::make_shared<const TPreparedList>(splitCommaText(prepared)));
     }
-    if (matchesAsString.data_ptr().isMutable()) {
-        recent[nextRecent] = {matchesAsString, it.value()};
-        nextRecent = (nextRecent + 1) % kRecentLists;
-    }
+    if (slot != nullptr)
+        *slot = {matchesAsString, it.value()};
     return *it.value();
 }
 
@@ -229,8 +227,9 @@ QString normalizeAscii(QStringView text)
     kept.truncate(length);
     out = reinterpret_cast<char16_t*>(kept.data());
     // Every "payment s" (any case), left to right, becomes "payment_s":
-    // only its blank changes, and upper-casing below does the rest.
-    for (qsizetype from = 0;;) {
+    // only its blank changes, and upper-casing below does the rest. Texts
+    // too short to hold it are the rule.
+    for (qsizetype from = 0; length - from >= paymentS.size();) {
         const qsizetype next = textutils::IndexOfIgnoreCase(QStringView(kept).mid(from), paymentS);
         if (next < 0)
             break;
@@ -247,7 +246,7 @@ QString normalizeAscii(QStringView text)
     return kept;
 }
 
-// The texts normalised last, known by their storage as in recentList: the
+// The texts normalised last, known by their storage as the lists are: the
 // parser asks about one run against several lists in a row, and about the
 // same header titles for every row. An entry holds its text, so the storage
 // cannot be written (a writer gets a copy) nor freed and reused meanwhile.
@@ -255,7 +254,6 @@ struct TRecentNormal {
     QString text;
     QString normal;
 };
-constexpr std::size_t kRecentNormals = 16;
 
 QString normalizeUncached(const QString& text);
 
@@ -263,15 +261,11 @@ QString normalizedRecent(const QString& text)
 {
     if (!text.data_ptr().isMutable())
         return normalizeUncached(text);
-    thread_local std::array<TRecentNormal, kRecentNormals> recent;
-    thread_local std::size_t nextRecent = 0;
-    for (const TRecentNormal& entry : recent) {
-        if (entry.text.constData() == text.constData() && entry.text.size() == text.size()
-            && entry.text.data_ptr().isMutable())
-            return entry.normal;
-    }
-    TRecentNormal& slot = recent[nextRecent];
-    nextRecent = (nextRecent + 1) % kRecentNormals;
+    thread_local std::array<TRecentNormal, kRecentSlots> recent;
+    TRecentNormal& slot = recent[slotOf(text)];
+    if (slot.text.constData() == text.constData() && slot.text.size() == text.size()
+        && slot.text.data_ptr().isMutable())
+        return slot.normal;
     slot.text = text;
     slot.normal = normalizeUncached(text);
     return slot.normal;
