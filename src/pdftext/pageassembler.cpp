@@ -85,6 +85,18 @@ bool holdsValue(const QString& text)
     return TTextElement::CheckIfAmount(text) || TTextElement::CheckIfDate(text) || TTextElement::CheckIfNumber(text);
 }
 
+// AlphaOnly(text).size() < limit, counted without building the copy: the
+// test runs for every block of a page.
+bool alphaShorterThan(const QString& text, qsizetype limit)
+{
+    qsizetype count = 0;
+    for (const QChar c : text) {
+        if (c != u' ' && c != u'(' && c != u')' && c != u'-' && ++count >= limit)
+            return false;
+    }
+    return true;
+}
+
 int shareOf(int width, qsizetype part, qsizetype whole)
 {
     return truncated(static_cast<double>(width) * static_cast<double>(part) / static_cast<double>(whole));
@@ -187,7 +199,7 @@ public:
 private:
     bool canJoin(const QString& text, int top, int left) const
     {
-        return m_previous != nullptr && AlphaOnly(text).size() < kJoinMaxAlphaLength && m_previous->Top == top
+        return m_previous != nullptr && alphaShorterThan(text, kJoinMaxAlphaLength) && m_previous->Top == top
             && std::int64_t {left} - m_previous->Right() < kJoinDistance && m_insertedSpaces < kMaxInsertedSpaces
             && !m_previous->isDate() && !m_previous->isAmount()
             && m_previous->Value().size() + text.size() + 1 <= kMaxJoinedLength;
