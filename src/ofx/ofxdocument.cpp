@@ -5,6 +5,9 @@
 #include "ofx/ofxstate.h"
 #include "ofx/ofxtext.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 struct THeaderCharset {
@@ -62,8 +65,13 @@ void TOFXParser::AddOFXFooter(QStringList& OFXLines) { OFXLines << QStringLitera
 void TOFXParser::AddOFXTag(QStringList& OFXLines, const QString& OFXTag, const QString& value)
 {
     const QString text = ofxtext::ElementValue(value);
-    if (!text.isEmpty())
-        OFXLines << OFXTag + text;
+    if (text.isEmpty())
+        return;
+    // Made at its final size in one allocation: every element of every
+    // record passes here.
+    QString line(OFXTag.size() + text.size(), Qt::Uninitialized);
+    std::copy(text.cbegin(), text.cend(), std::copy(OFXTag.cbegin(), OFXTag.cend(), line.begin()));
+    OFXLines << std::move(line);
 }
 
 void TOFXParser::TransactionItemToOFX(QStringList& OFXLines, const QString& OFXType, const QString& OFXValue)
