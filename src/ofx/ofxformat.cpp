@@ -44,13 +44,14 @@ bool momentOf(TDateTime value, TMoment& moment)
     return true;
 }
 
-TMoment nowMoment()
+TMoment momentOfClock(const QDateTime& now)
 {
-    const QDateTime now = OFXClock().now();
     if (!now.isValid())
         return {QDate(1899, 12, 30), QTime(0, 0)};
     return {now.date(), now.time()};
 }
+
+TMoment nowMoment() { return momentOfClock(OFXClock().now()); }
 
 constexpr int kPowersOfTen[] = {1, 10, 100, 1000, 10000};
 
@@ -247,8 +248,32 @@ QString NowStamp()
 
 void AppendNowStamp(QString& out)
 {
-    const TMoment m = nowMoment();
-    appendFourteenDigits(out, m, m.time.msec());
+    // The digits of the clock reading last written. A record takes about a
+    // microsecond, so hundreds of references in a row read the same
+    // millisecond; the local date and time are a function of the instant
+    // and the offset from UTC, which together are the key.
+    struct TStampCache {
+        qint64 msecs = 0;
+        int offsetSeconds = 0;
+        QString digits;  // empty: nothing kept yet
+    };
+    static TStampCache cache;  // main thread only, like the writer
+
+    const QDateTime now = OFXClock().now();
+    if (!now.isValid()) {
+        const TMoment m = momentOfClock(now);
+        appendFourteenDigits(out, m, m.time.msec());
+        return;
+    }
+    const qint64 msecs = now.toMSecsSinceEpoch();
+    const int offsetSeconds = now.offsetFromUtc();
+    if (cache.digits.isEmpty() || cache.msecs != msecs || cache.offsetSeconds != offsetSeconds) {
+        const TMoment m = momentOfClock(now);
+        QString digits;
+        appendFourteenDigits(digits, m, m.time.msec());
+        cache = {msecs, offsetSeconds, digits};
+    }
+    out += cache.digits;
 }
 
 }  // namespace ofxformat

@@ -188,6 +188,25 @@ TEST_F(OfxTransactionTest, UniqueReferencesCountOnAcrossDocuments)
     EXPECT_EQ(documentFitids(list).first(), QStringLiteral("R202403051407091231"));
 }
 
+// References in a row mostly read the same millisecond; each must still
+// carry the moment and the local offset of its own reading.
+TEST_F(OfxTransactionTest, UniqueReferencesFollowEveryClockReading)
+{
+    const TParsedTransaction* t = transaction(kMarch1, -1, "A");
+    const auto fitid = [t](const QDateTime& now) {
+        const ScopedOFXClock clock(FixedOFXClock(now, kFiveHoursWest));
+        return *valueOf(record(t), "<FITID>");
+    };
+    const QDateTime utc(QDate(2024, 3, 5), QTime(19, 7, 9, 123), Qt::UTC);
+    EXPECT_EQ(fitid(utc.toOffsetFromUtc(-5 * 3600)), QStringLiteral("R202403051407091231"));
+    EXPECT_EQ(fitid(utc.toOffsetFromUtc(-5 * 3600)), QStringLiteral("R202403051407091232"));
+    // The same instant one hour further east, then one millisecond later.
+    EXPECT_EQ(fitid(utc.toOffsetFromUtc(-4 * 3600)), QStringLiteral("R202403051507091233"));
+    EXPECT_EQ(fitid(utc.addMSecs(1).toOffsetFromUtc(-4 * 3600)), QStringLiteral("R202403051507091244"));
+    EXPECT_EQ(fitid(QDateTime()), QStringLiteral("R189912300000000005"));
+    EXPECT_EQ(fitid(utc.toOffsetFromUtc(-5 * 3600)), QStringLiteral("R202403051407091236"));
+}
+
 TEST_F(OfxTransactionTest, DeterministicReferenceHashesDateAmountAndPayeeAsWritten)
 {
     TOFXParser::SetDeterministicReference(true);
