@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <memory>
 
 namespace {
@@ -103,9 +104,14 @@ struct TPreparedList {
         const QStringList* candidates = startingWith(text[at].unicode());
         if (candidates == nullptr)
             return false;
-        const QStringView rest = text.mid(at);
+        // An exact comparison of code units, as QStringView::startsWith
+        // makes it, without its general set-up for every candidate.
+        const char16_t* rest = text.utf16() + at;
+        const qsizetype restSize = text.size() - at;
         for (const QString& phrase : *candidates) {
-            if (rest.startsWith(phrase))
+            const qsizetype size = phrase.size();
+            const auto* wanted = reinterpret_cast<const char16_t*>(phrase.constData());
+            if (size <= restSize && std::char_traits<char16_t>::compare(rest, wanted, size_t(size)) == 0)
                 return true;
         }
         return false;
