@@ -197,9 +197,14 @@ bool ParseAmount(const QString& text, double& value, bool strict)
     if (!hasAsciiDigit(text))
         return false;
     // Descriptions: a letter no step removes is still there at the end.
-    if (strict && (textutils::AsciiLetterMask(text) & ~kRemovableLetters) != 0)
+    // Dates: no step of the strict parse removes a "/", and the final
+    // reading takes one only as the decimal separator.
+    const QChar separator = FormatSettings().DecimalSeparator;
+    if (strict
+        && ((textutils::AsciiLetterMask(text) & ~kRemovableLetters) != 0
+            || (separator != u'/' && text.contains(u'/'))))
         return false;
-    if (FormatSettings().DecimalSeparator == u'.' && isPlainAmount(text))
+    if (separator == u'.' && isPlainAmount(text))
         return readPlainAmount(text, value);
     return textvalues_detail::ParseAmountWithoutShortcuts(text, value, strict);
 }

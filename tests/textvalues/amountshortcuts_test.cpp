@@ -1,6 +1,6 @@
-// ParseAmount answers plain amounts and texts with letters no mark explains
-// without the full parse; the answers must be the full parse's, in both
-// modes and with every decimal separator.
+// ParseAmount answers plain amounts, texts with letters no mark explains and
+// texts with a "/" without the full parse; the answers must be the full
+// parse's, in both modes and with every decimal separator.
 
 #include "textvalues/amount.h"
 #include "textvalues/amountdetail.h"
@@ -22,7 +22,8 @@ QStringList texts()
              u"QUICKFUEL STATION 0412", u"ATM WITHDRAWAL 1200 MAIN ST", u"12.5e3", u"1E5", u"cr 5.00", u"od5.00",
              u"5.00 od", u"kt5", u"usd5", u"Total 1,234.56", u"1,234.56 total", u"03/01", u"12:30", u"1.5x",
              u"\u20AC12,50", u"12,50 \u20AC", u"\u00A312.00", u"1\u00A0234.56", u"1'234.56", u"--5.00", u"+5.00",
-             u"5.00 -", u"12.345.678,90", u"\u0096" u"5.00", u"", u"0", u"0.00"})
+             u"5.00 -", u"12.345.678,90", u"\u0096" u"5.00", u"", u"0", u"0.00", u"03/01",
+             u"03/01/2024", u"12/50", u"1/2 USD", u"(3/4)", u"5.00/", u"/5.00", u"5/00 CR"})
         list << QString::fromUtf16(raw);
     list << QString(QChar(0xD800)) + QStringLiteral("5.00") << QStringLiteral("5.00") + QChar(0xDC00);
     return list;
@@ -30,7 +31,7 @@ QStringList texts()
 
 TEST(AmountShortcutsTest, AnswersAsTheFullParse)
 {
-    for (const QChar separator : {QChar(u'.'), QChar(u','), QChar(u' ')}) {
+    for (const QChar separator : {QChar(u'.'), QChar(u','), QChar(u' '), QChar(u'/')}) {
         TFormatSettings settings;
         settings.DecimalSeparator = separator;
         const ScopedFormatSettings scope(settings);
