@@ -108,7 +108,7 @@ private:
     int m_year = 0;
     TTextElementType m_type = tenull;
     // The amount tests of m_value, which depend on it and on the decimal
-    // separator alone: read with m_amountSeparator (null: nothing known).
+    // separator alone; valid while separator is FormatSettings()'s.
     struct TAmountCache {
         QChar separator;
         std::optional<bool> amountText;  // IsAmountText
