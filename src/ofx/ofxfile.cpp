@@ -133,39 +133,67 @@ qsizetype joinedSize(const QStringList& lines)
     return size;
 }
 
-// The file of a document made only of ASCII characters, the usual case:
-// every encoding writes such text byte for byte (checked for each code
-// page), so the bytes are the characters themselves and the conversion
-// through UTF-8 and iconv is spared. False, with bytes empty, when a line
-// holds anything else or the code page does not keep ASCII; the general
-// conversion then decides, with its exact errors.
-bool asciiBytes(const QStringList& lines, const char* codePage, QByteArray& bytes)
+bool isAsciiText(QStringView text)
+{
+    // Every character looked at without stopping early: a plain loop the
+    // compiler runs several characters at a time.
+    char16_t all = 0;
+    for (const QChar c : text)
+        all |= c.unicode();
+    return all < 0x80;
+}
+
+// A document made only of ASCII characters, the usual case, in an encoding
+// that writes each of them as the byte of the same value (checked for each
+// code page): its bytes are its characters, and the conversion through
+// UTF-8 and iconv is spared. Any other document takes the general
+// conversion, with its exact errors.
+bool isAsciiDocument(const QStringList& lines, const char* codePage)
 {
     if (!codePageKeepsAscii(codePage))
         return false;
+    return std::all_of(lines.cbegin(), lines.cend(), [](const QString& line) { return isAsciiText(line); });
+}
+
+// Bytes handed over at a time while an ASCII document is written: a large
+// file never needs a buffer of its own size.
+constexpr qsizetype kPieceSize = 64 * 1024;
+
+// The bytes of an ASCII document (isAsciiDocument), each line followed by
+// CR LF, handed to write(const char*, qsizetype) in pieces of at most
+// kPieceSize bytes. False as soon as write refuses a piece.
+template <typename Write>
+bool writeAsciiDocument(const QStringList& lines, const char* codePage, Write write)
+{
     const QByteArrayView prefix = codePage ? QByteArrayView() : QByteArrayView(kUtf8ByteOrderMark);
-    bytes.resize(prefix.size() + joinedSize(lines));
-    char* out = bytes.data();
-    out = std::copy(prefix.begin(), prefix.end(), out);
+    QByteArray piece(kPieceSize, Qt::Uninitialized);
+    char* const begin = piece.data();
+    char* const end = begin + piece.size();
+    char* out = std::copy(prefix.begin(), prefix.end(), begin);
     for (const QString& line : lines) {
-        // Checked first, then copied: two plain loops the compiler runs
-        // several characters at a time.
-        const char16_t* text = QStringView(line).utf16();
-        const qsizetype size = line.size();
-        char16_t all = 0;
-        for (qsizetype i = 0; i < size; ++i)
-            all |= text[i];
-        if (all >= 0x80) {
-            bytes.clear();
-            return false;
+        QStringView rest = line;
+        for (;;) {
+            const qsizetype count = std::min<qsizetype>(rest.size(), end - out);
+            const char16_t* text = rest.utf16();
+            for (qsizetype i = 0; i < count; ++i)
+                out[i] = char(text[i]);
+            out += count;
+            rest = rest.sliced(count);
+            if (rest.isEmpty())
+                break;
+            if (!write(begin, out - begin))
+                return false;
+            out = begin;
         }
-        for (qsizetype i = 0; i < size; ++i)
-            out[i] = char(text[i]);
-        out += size;
+        if (end - out < kLineEnd.size()) {
+            if (!write(begin, out - begin))
+                return false;
+            out = begin;
+        }
         *out++ = '\r';
         *out++ = '\n';
     }
-    return true;
+    return write(begin, out - begin);
 }
 
 }  // namespace
@@ -174,8 +202,13 @@ bool EncodeOFXLines(const QStringList& lines, const QString& encoding, QByteArra
 {
     bytes.clear();
     const char* codePage = codePageOf(encoding);
-    if (asciiBytes(lines, codePage, bytes))
-        return true;
+    if (isAsciiDocument(lines, codePage)) {
+        bytes.reserve((codePage ? 0 : kUtf8ByteOrderMark.size()) + joinedSize(lines));
+        return writeAsciiDocument(lines, codePage, [&bytes](const char* data, qsizetype size) {
+            bytes.append(data, size);
+            return true;
+        });
+    }
 
     QString text;
     text.reserve(joinedSize(lines));
@@ -199,8 +232,13 @@ bool EncodeOFXLines(const QStringList& lines, const QString& encoding, QByteArra
 
 bool WriteOFXLines(const QString& path, const QStringList& lines, const QString& encoding, QString* error)
 {
+    // An ASCII document goes to the file a piece at a time; any other is
+    // encoded whole first, so that a character the encoding lacks fails
+    // the save before the file is touched.
+    const char* codePage = codePageOf(encoding);
+    const bool ascii = isAsciiDocument(lines, codePage);
     QByteArray bytes;
-    if (!EncodeOFXLines(lines, encoding, bytes, error))
+    if (!ascii && !EncodeOFXLines(lines, encoding, bytes, error))
         return false;
 
     QSaveFile file(path);
@@ -208,7 +246,12 @@ bool WriteOFXLines(const QString& path, const QStringList& lines, const QString&
         setError(error, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    const bool written = ascii ? writeAsciiDocument(lines, codePage,
+                                                    [&file](const char* data, qsizetype size) {
+                                                        return file.write(data, size) == size;
+                                                    })
+                               : file.write(bytes) == bytes.size();
+    if (!written) {
         setError(error, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();
         return false;

@@ -144,6 +144,27 @@ TEST(WriteOFXLinesTest, WritesTheLinesWithCrLf)
     EXPECT_EQ(readAll(path), QByteArrayLiteral("\xEF\xBB\xBFOFXHEADER:100\r\n\r\n</OFX>\r\n"));
 }
 
+// A large ASCII document reaches the file in pieces: lines of every length,
+// one far longer than a piece, must come out whole and in order.
+TEST(WriteOFXLinesTest, WritesALargeDocumentWhole)
+{
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines << QString(i % 97, QChar(u'a' + i % 26));
+    lines.insert(7000, QString(200000, u'x') + QStringLiteral("end"));
+    QByteArray expected;
+    for (const QString& line : lines)
+        expected += line.toLatin1() + "\r\n";
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.ofx"));
+    for (const char* encoding : {"Western", "Unicode", "Japanese"}) {
+        ASSERT_TRUE(WriteOFXLines(path, lines, QString::fromLatin1(encoding))) << encoding;
+        const QByteArray bom = qstrcmp(encoding, "Unicode") == 0 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
+        EXPECT_EQ(readAll(path), bom + expected) << encoding;
+    }
+}
+
 TEST(WriteOFXLinesTest, AFailedSaveLeavesTheExistingFileAsItWas)
 {
     QTemporaryDir dir;
