@@ -26,10 +26,28 @@ constexpr int kReferenceLimit = 255;
 
 bool isWestern() { return OFXWriterState().encoding == ofxoptions::kWestern; }
 
+// Printable ASCII without markup characters or ampersands, as nearly every
+// payee and memo is: removing markup, folding to ASCII and escaping leave
+// such text as it is.
+bool isPlainText(QStringView s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u > 0x7E || u == u'<' || u == u'>' || u == u'&')
+            return false;
+    }
+    return true;
+}
+
 // Markup removed, the Western text folded to ASCII, ampersands escaped: a
 // text that may be cut (without splitting an entity) and written.
 QString escapedText(const QString& raw)
 {
+    if (isPlainText(raw)) {
+        // Only the trimming and the cut of the full rule below change it.
+        const QString text = textutils::Trim(raw);
+        return isWestern() ? textutils::Trim(ofxtext::CutText(text, kWesternTextLimit)) : text;
+    }
     QString text = textutils::Trim(ofxtext::RemoveMarkup(raw));
     if (isWestern())
         text = textutils::Trim(TOFXParser::NormalizeASCII(ofxtext::CutText(text, kWesternTextLimit)));

@@ -241,6 +241,40 @@ TEST_F(OfxTransactionTest, TheInstitutionsOwnReferenceIsWrittenAsIs)
     EXPECT_EQ(valueOf(record(t), "<FITID>"), QStringLiteral("0xA1&amp;B"));
 }
 
+// Plain payees, memos and check numbers take a shorter way than the full
+// text rule. "<>" added at the end forces the full rule and is removed by
+// it, so each text must give the same record with and without it.
+class PlainTextShortcutTest : public OfxWriterFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlainTextShortcutTest, GivesWhatTheFullRuleGives)
+{
+    const auto texts = [](const QStringList& lines) {
+        return QStringList {valueOf(lines, "<NAME>").value_or(QString()), valueOf(lines, "<MEMO>").value_or(QString()),
+                            valueOf(lines, "<CHECKNUM>").value_or(QString())};
+    };
+    const QStringList cases {QStringLiteral("BLUE HERON CAFE"), QStringLiteral("  padded \t"),
+                             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345 789"), QString(300, u'x') + u' ',
+                             QStringLiteral(" ") + QString(254, u'y') + QStringLiteral("  z"), QString(),
+                             QStringLiteral("   "), QStringLiteral("~!@#$%^*()_+{}|:\"?`-=[]\\;',./"),
+                             QStringLiteral("a\x7F" "b"), QStringLiteral("Caf\u00E9"), QStringLiteral("1234"),
+                             QStringLiteral("R&D"), QStringLiteral("x\ty")};
+    TOFXParser::SetEncoding(QString::fromLatin1(GetParam()));
+    for (const int target : {ofxoptions::kRegularOFX, ofxoptions::kYNAB}) {
+        TOFXParser::SetOFXVersion(target);
+        for (const QString& text : cases) {
+            const QString forced = text + QStringLiteral("<>");
+            EXPECT_EQ(texts(record(transaction(kMarch1, -1, text, text, text))),
+                      texts(record(transaction(kMarch1, -1, forced, forced, forced))))
+                << text.toStdString();
+            EXPECT_EQ(texts(record(transaction(kMarch1, -1, text, QString()))),
+                      texts(record(transaction(kMarch1, -1, forced, QString()))))
+                << text.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, PlainTextShortcutTest, ::testing::Values("Western", "Unicode", "Hebrew"));
+
 // Texts from broken PDFs still give one well-formed record: every line one
 // tag, no line break inside a value.
 TEST_F(OfxTransactionTest, AnyTextGivesAWellFormedRecord)
