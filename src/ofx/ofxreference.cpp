@@ -4,12 +4,27 @@
 #include "ofx/ofxstate.h"
 #include "ofx/ofxtext.h"
 
+#include <iterator>
+
 namespace ofxreference {
 
 namespace {
 
 // "R", seventeen digits and a counter of up to twenty.
 constexpr qsizetype kUniqueCapacity = 1 + 17 + 20;
+
+// The decimal digits of value, appended without a temporary string (as
+// QString::number writes them).
+void appendDecimal(QString& out, quint64 value)
+{
+    char16_t digits[20];
+    qsizetype first = std::size(digits);
+    do {
+        digits[--first] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    out.append(QStringView(digits + first, std::size(digits) - first));
+}
 
 QString hashReference(const QString& text)
 {
@@ -42,7 +57,7 @@ QString Unique()
     reference.reserve(kUniqueCapacity);
     reference += u'R';
     ofxformat::AppendNowStamp(reference);
-    reference += QString::number(state.referenceCounter);
+    appendDecimal(reference, state.referenceCounter);
     state.documentReferences.insert(reference);
     return reference;
 }
