@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -49,6 +50,39 @@ bool mayReadNil(const QString& text)
 {
     constexpr quint32 kNil = (1u << ('n' - 'a')) | (1u << ('i' - 'a')) | (1u << ('l' - 'a'));
     return !textutils::IsAscii(text) || textutils::AsciiLetterMask(text) == kNil;
+}
+
+// textutils::ReadInteger(textutils::Trim(text)) is above 0, read without the
+// copies: the row walk asks it of every number it adds to a row.
+bool isNumberAboveZero(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= 0x20)
+        ++first;
+    while (last > first && text[last - 1].unicode() <= 0x20)
+        --last;
+    const QStringView s = text.sliced(first, last - first);
+    // ReadInteger skips leading blanks; the trimmed text has none.
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    if (i >= s.size())
+        return false;
+    long long value = 0;
+    for (; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        value = value * 10 + (u - u'0');
+        if (value > 2147483648LL)
+            return false;
+    }
+    // A negative number or one past the int range is no number above 0.
+    return !negative && value <= std::numeric_limits<int>::max() && value > 0;
 }
 
 // The second half of CheckIfAmount.
@@ -254,6 +288,9 @@ bool TTextElement::CheckIfDate(const QString& text)
 
 bool TTextElement::CheckIfNumber(const QString& text)
 {
+    // Without marks the stripped text is the text itself: read in place.
+    if (!text.contains(u'^') && !text.contains(u'*'))
+        return isNumberAboveZero(text);
     QString stripped = text;
     stripped.remove(u'^');
     stripped.remove(u'*');

@@ -93,7 +93,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ElementValueTestsTest,
         ValueTestCase {u"*123", false, true}, ValueTestCase {u"12^3*", false, true},
         ValueTestCase {u" 42 ", false, true}, ValueTestCase {u"0", false, false},
         ValueTestCase {u"-5", false, false}, ValueTestCase {u"99999999999", false, false},
-        ValueTestCase {u"Coffee", false, false}, ValueTestCase {u"", false, false}));
+        ValueTestCase {u"Coffee", false, false}, ValueTestCase {u"", false, false},
+        // Read in place when there are no marks: the int range, signs and
+        // blanks as the integer reader takes them.
+        ValueTestCase {u"2147483647", false, true}, ValueTestCase {u"2147483648", false, false},
+        ValueTestCase {u"+5", false, true}, ValueTestCase {u"\t7\n", false, true}, ValueTestCase {u"1 2", false, false},
+        ValueTestCase {u"--5", false, false}, ValueTestCase {u" ", false, false}, ValueTestCase {u"+", false, false},
+        ValueTestCase {u"*2147483648", false, false}, ValueTestCase {u"^-3", false, false}));
 
 TEST_F(ElementValueTestsTest, WholeNumbers)
 {
