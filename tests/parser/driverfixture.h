@@ -11,6 +11,7 @@
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 #include "pdftext/textpage.h"
+#include "parsertestsupport.h"
 #include "textvalues/datehelper.h"
 
 #include <QString>
@@ -19,25 +20,11 @@
 
 #include <memory>
 
-// A run as a test describes it: 10 points high and 30 wide unless told.
-struct TRun {
-    const char* value;
-    int left;
-    int top;
-    int width = 30;
-    int height = 10;
-};
-
 class DriverFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TDateHelper::ResetToStartState();
-        TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
-        TDateHelper::SetCurrentYear(2024);
-        TDateHelper::SetStatementYear(2020);
-        ResetParserState();
-        SetElementBankCode(0);
+        StartParserTestState();
         parser = std::make_unique<TPDFStatementParser>();
         parser->FlushTable(false, QString(), false);
         page.Number = 1;
@@ -45,16 +32,10 @@ protected:
     void TearDown() override
     {
         parser.reset();
-        ResetParserState();
-        SetElementBankCode(0);
-        TDateHelper::ResetToStartState();
+        EndParserTestState();
     }
 
-    static TTextElement* add(TPage& target, const TRun& run)
-    {
-        return target.Add(std::make_unique<TTextElement>(QString::fromUtf8(run.value), run.top, run.left,
-            run.height, run.width));
-    }
+    static TTextElement* add(TPage& target, const TRun& run) { return AddRun(target, run); }
     TTextElement* add(const TRun& run) { return add(page, run); }
     void add(std::initializer_list<TRun> runs)
     {

@@ -86,7 +86,7 @@ TEST_F(FindLineTest, LastRunOfThePageMakesARowOfItsOwn)
 
 struct TSignCase {
     const char* name;
-    std::vector<TRunSpec> runs;
+    std::vector<TRun> runs;
     QStringList rowValues;
     QStringList pageValues;
 };
@@ -95,7 +95,7 @@ class SignRepair : public FindLineTest, public ::testing::WithParamInterface<TSi
 
 TEST_P(SignRepair, JoinsTheSignIntoItsAmount)
 {
-    for (const TRunSpec& run : GetParam().runs)
+    for (const TRun& run : GetParam().runs)
         addRun(page, run);
     auto row = findLineAt(0);
     EXPECT_EQ(values(row->Texts), GetParam().rowValues);
@@ -284,7 +284,7 @@ protected:
 
 struct TFirstCase {
     const char* name;
-    std::vector<TRunSpec> runs;
+    std::vector<TRun> runs;
     int index;
     bool expected;
 };
@@ -293,7 +293,7 @@ class FirstInLineCase : public FirstInLineTest, public ::testing::WithParamInter
 
 TEST_P(FirstInLineCase, DecidesWhetherARowStartsHere)
 {
-    for (const TRunSpec& run : GetParam().runs)
+    for (const TRun& run : GetParam().runs)
         addRun(page, run);
     const int index = GetParam().index;
     const QStringList before = values(page);

@@ -9,6 +9,7 @@
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 #include "pdftext/textpage.h"
+#include "parsertestsupport.h"
 #include "textvalues/datehelper.h"
 
 #include <QString>
@@ -25,59 +26,36 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-// A run as the test describes it; runs are 10 points high unless told.
-struct TRunSpec {
-    const char* value;
-    int left;
-    int top;
-    int width = 30;
-    int height = 10;
-};
-
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TDateHelper::ResetToStartState();
-        TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
-        TDateHelper::SetCurrentYear(2024);
-        TDateHelper::SetStatementYear(2020);
-        ResetParserState();
-        SetElementBankCode(0);
+        StartParserTestState();
         table = std::make_unique<TCompleteTable>(arena);
     }
-    void TearDown() override
-    {
-        ResetParserState();
-        SetElementBankCode(0);
-        TDateHelper::ResetToStartState();
-    }
+    void TearDown() override { EndParserTestState(); }
 
-    static TTextElement* addRun(TPage& page, const TRunSpec& run)
+    static TTextElement* addRun(TPage& page, const TRun& run) { return AddRun(page, run); }
+    static void addRuns(TPage& page, std::initializer_list<TRun> runs)
     {
-        return page.Add(std::make_unique<TTextElement>(QString::fromUtf8(run.value), run.top,
-            run.left, run.height, run.width));
-    }
-    static void addRuns(TPage& page, std::initializer_list<TRunSpec> runs)
-    {
-        for (const TRunSpec& run : runs)
+        for (const TRun& run : runs)
             addRun(page, run);
     }
     // A run owned by the test's arena (a title or a row cell).
-    TTextElement* makeRun(const TRunSpec& run)
+    TTextElement* makeRun(const TRun& run)
     {
         return arena.Create(QString::fromUtf8(run.value), run.top, run.left, run.height, run.width);
     }
-    void setHeader(std::initializer_list<TRunSpec> titles)
+    void setHeader(std::initializer_list<TRun> titles)
     {
         table->Header->Clear();
-        for (const TRunSpec& title : titles)
+        for (const TRun& title : titles)
             table->Header->AddText(makeRun(title));
     }
-    std::unique_ptr<TLine> makeLine(std::initializer_list<TRunSpec> runs)
+    std::unique_ptr<TLine> makeLine(std::initializer_list<TRun> runs)
     {
         auto line = std::make_unique<TLine>();
-        for (const TRunSpec& run : runs)
+        for (const TRun& run : runs)
             line->AddText(makeRun(run));
         return line;
     }
