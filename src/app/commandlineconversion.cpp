@@ -4,6 +4,7 @@
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
 #include "app/ofxconversion.h"
+#include "app/proofsummary.h"
 #include "ofx/ofxparser.h"
 #include "settings/storages.h"
 #include "support/sharedops.h"
@@ -15,12 +16,15 @@
 namespace {
 
 const QString kAppName = QStringLiteral("Brisvel");
+// The exit status of --strict when a statement's balances do not add up.
+constexpr int kExitDoesNotAddUp = 3;
 
 TWriterSettings writerSettingsFrom(const TMainSettings& s, const QStringList& targets)
 {
     TWriterSettings w;
     w.encoding = s.encoding;
-    // No balance is stored between runs: the ledger balance stays unsupplied.
+    // No balance is stored between runs: the ledger balance stays unsupplied
+    // unless the statement prints its closing balance.
     w.supplyBalance = false;
     w.payeeMemoDuplicate = s.payeeMemoDuplicate;
     w.currency = s.defaultCurrency;
@@ -35,8 +39,13 @@ TWriterSettings writerSettingsFrom(const TMainSettings& s, const QStringList& ta
 
 }  // namespace
 
-int RunCommandLineConversion(const QStringList& params)
+int RunCommandLineConversion(const QStringList& arguments)
 {
+    // --strict: a statement whose balances do not add up fails the run.
+    QStringList params = arguments;
+    const bool strict = params.removeAll(QStringLiteral("--strict")) > 0;
+    bool addsUp = true;
+
     InitStorages(kAppName);
     if (IsFirstRun(AppStorage()))
         MarkInstalled(AppStorage());
@@ -51,15 +60,25 @@ int RunCommandLineConversion(const QStringList& params)
     const TParseOptions options {YearOf(Today()), settings.inputDateFormat};
     for (const QString& input : request.inputs) {
         // Each load replaces the list: the last readable statement wins.
-        if (QFileInfo(input).isFile())
-            session.LoadFile(input, options);
+        if (QFileInfo(input).isFile() && session.LoadFile(input, options) == TLoadResult::Loaded) {
+            QTextStream(stderr) << ProofSummaryLine(input, session.transactions(), session.balanceProof(),
+                                       session.statementBalances())
+                                << Qt::endl;
+            addsUp = addsUp && session.balanceProof().verdict != TProofVerdict::DoesNotAddUp;
+        }
     }
 
     // The output must say what its header promises, so the writer gets the
     // same saved choices the window would hand it.
     QStringList targets;
     TOFXParser::FillOFXVersions(targets);
-    ApplyWriterSettings(writerSettingsFrom(settings, targets));
+    TWriterSettings writer = writerSettingsFrom(settings, targets);
+    if (const std::optional<double> closing = session.PrintedClosingBalance()) {
+        writer.supplyBalance = true;
+        writer.balance = *closing;
+        writer.balanceDate = session.PrintedClosingDate();
+    }
+    ApplyWriterSettings(writer);
     const TSaveChoices choices {settings.encoding, settings.defaultAccountType, SelectEntry(targets, settings.ofxVersion)};
     const TDotDecimalSeparator dotSeparator;
     QString error;
@@ -68,5 +87,5 @@ int RunCommandLineConversion(const QStringList& params)
         QTextStream(stderr) << "brisvel: " << request.output << ": " << error << Qt::endl;
         return 1;
     }
-    return 0;
+    return strict && !addsUp ? kExitDoesNotAddUp : 0;
 }

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString NoTextDataMessage()
 {
     return QStringLiteral(
@@ -21,6 +23,34 @@ void TConverterSession::ClearTransactions()
 {
     const QList<TParsedTransaction*> doomed = std::exchange(m_transactions, {});
     TParsedAccount::DeleteTransactions(doomed);
+    m_balances = TStatementBalances();
+    m_proof = TBalanceProof();
+}
+
+std::optional<double> TConverterSession::PrintedClosingBalance() const
+{
+    const std::optional<double> closing = m_balances.Closing();
+    if (closing && m_proof.balancesNegated)
+        return -*closing;
+    return closing;
+}
+
+TDateTime TConverterSession::PrintedClosingDate() const
+{
+    if (m_balances.closingDate > 0 || m_transactions.isEmpty())
+        return m_balances.closingDate;
+    TDateTime last = 0;
+    for (const TParsedTransaction* T : m_transactions)
+        last = std::max(last, T->Date());
+    return last;
+}
+
+TRowCheck TConverterSession::RowCheckAt(qsizetype index) const
+{
+    const qsizetype row = index - m_proofFirst;
+    if (row < 0 || row >= static_cast<qsizetype>(m_proof.rows.size()))
+        return TRowCheck::Confirmed;
+    return m_proof.rows[static_cast<std::size_t>(row)];
 }
 
 TLoadResult TConverterSession::LoadFile(const QString& fileName, const TParseOptions& options,
@@ -45,6 +75,9 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
     TPDFStatementParser parser;
     const bool ok = parser.Parse(fileName, parsed, callback);
     if (ok && !parsed.isEmpty()) {
+        m_balances = parser.Balances();
+        m_proof = ProveStatement(parsed, m_balances);
+        m_proofFirst = m_transactions.size();
         m_transactions.append(parsed);
         return TLoadResult::Loaded;
     }

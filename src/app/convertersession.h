@@ -4,12 +4,15 @@
 // conversion. The window drives one session and shows its transactions;
 // the command line drives one without any window.
 
+#include "model/balanceproof.h"
+#include "model/statementbalances.h"
 #include "parser/statementparser.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class TParsedTransaction;
 
@@ -37,6 +40,19 @@ public:
     // The transactions of the last loaded statement, in parser order. The
     // session owns them.
     const QList<TParsedTransaction*>& transactions() const { return m_transactions; }
+
+    // What the last loaded statement prints of its balances, and their
+    // proof against its transactions (made, and any signs it repairs
+    // applied, right after the parse; changes made later are not proven).
+    const TStatementBalances& statementBalances() const { return m_balances; }
+    const TBalanceProof& balanceProof() const { return m_proof; }
+    // The printed closing balance and its day (the statement's last day, else
+    // its last transaction's), when the statement prints one.
+    std::optional<double> PrintedClosingBalance() const;
+    TDateTime PrintedClosingDate() const;
+    // How the proof saw the transaction at that position of transactions();
+    // Confirmed for one it did not see.
+    TRowCheck RowCheckAt(qsizetype index) const;
 
     // Loads a file: a PDF (by its extension) is parsed into a cleared list.
     // A PDF that yields nothing shows the "no text data" message.
@@ -66,6 +82,9 @@ public:
 
 private:
     QList<TParsedTransaction*> m_transactions;
+    TStatementBalances m_balances;
+    TBalanceProof m_proof;
+    qsizetype m_proofFirst = 0;  // position of the proof's first row
 };
 
 // The message shown when a PDF gives no transactions.

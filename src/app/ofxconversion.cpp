@@ -30,6 +30,7 @@ void ApplyWriterSettings(const TWriterSettings& s)
     TOFXParser::SetEncoding(s.encoding);
     if (s.supplyBalance)
         TOFXParser::SetBalance(s.balance);
+    TOFXParser::SetBalanceDate(s.balanceDate);
     TOFXParser::SetPayeeMemoDuplicate(s.payeeMemoDuplicate);
     TOFXParser::SetDefaultCurrency(s.currency);
     TOFXParser::SetDefaultBankID(s.bankID);

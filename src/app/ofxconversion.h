@@ -23,6 +23,7 @@ struct TWriterSettings {
     QString encoding = QStringLiteral("Western");
     double balance = 0;
     bool supplyBalance = true;
+    double balanceDate = 0;  // day number the balance is at; 0: the last transaction's
     bool payeeMemoDuplicate = true;
     QString currency = QStringLiteral("USD");
     QString bankID;

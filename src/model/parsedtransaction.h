@@ -107,6 +107,10 @@ public:
     // the running balance printed next to the transaction (or ApplyBalance's)
     double Balance() const { return m_balance; }
     void SetBalance(double value) { m_balance = value; m_touched = true; }
+    // Balance as the statement printed it on the transaction's row; false
+    // while Balance is unset or computed.
+    bool BalancePrinted() const { return m_balancePrinted; }
+    void SetPrintedBalance(double value) { m_balance = value; m_balancePrinted = true; m_touched = true; }
     const QString& Address() const { return m_address; }
     void SetAddress(const QString& value) { m_address = value; m_touched = true; }
     const QString& Cleared() const { return m_cleared; }
@@ -269,6 +273,7 @@ private:
     QString m_transType;
     int m_alreadyAdded = 0;
     double m_balance = 0;
+    bool m_balancePrinted = false;
     QString m_address;
     QString m_cleared;
     QString m_reimbursed;

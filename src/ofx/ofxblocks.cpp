@@ -106,7 +106,8 @@ void TOFXParser::AddAccountFooter(QStringList& OFXLines, const TParsedAccount* A
         const TOFXWriterState& state = OFXWriterState();
         OFXLines << QStringLiteral("<LEDGERBAL>");
         AddOFXTag(OFXLines, QStringLiteral("<BALAMT>"), ofxformat::AmountText(state.balanceSupplied ? state.balance : 0));
-        AddOFXTag(OFXLines, QStringLiteral("<DTASOF>"), OFXDateToStr(maxDate(A)));
+        AddOFXTag(OFXLines, QStringLiteral("<DTASOF>"),
+            OFXDateToStr(state.balanceDate > 0 ? state.balanceDate : maxDate(A)));
         OFXLines << QStringLiteral("</LEDGERBAL>");
     }
     OFXLines << endTag(names.statement) << endTag(names.transactionResponse);

@@ -69,6 +69,9 @@ public:
     static void SetBalance(double value);
     static double GetBalance();
     static bool IsBalanceSupplied();
+    // The day the ledger balance is at (a day number); 0, the default: the
+    // account's last transaction day.
+    static void SetBalanceDate(TDateTime value);
     // Fill an empty payee or memo from the other.
     static void SetPayeeMemoDuplicate(bool Value);
     static bool GetPayeeMemoDuplicate();

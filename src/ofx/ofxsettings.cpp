@@ -54,6 +54,7 @@ void TOFXParser::SetBalance(double value)
 }
 double TOFXParser::GetBalance() { return OFXWriterState().balance; }
 bool TOFXParser::IsBalanceSupplied() { return OFXWriterState().balanceSupplied; }
+void TOFXParser::SetBalanceDate(TDateTime value) { OFXWriterState().balanceDate = value; }
 
 void TOFXParser::SetPayeeMemoDuplicate(bool Value) { OFXWriterState().payeeMemoDuplicate = Value; }
 bool TOFXParser::GetPayeeMemoDuplicate() { return OFXWriterState().payeeMemoDuplicate; }

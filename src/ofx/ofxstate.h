@@ -16,6 +16,7 @@ struct TOFXWriterState {
     QString branchId;
     double balance = 0;
     bool balanceSupplied = false;
+    double balanceDate = 0;  // the day the ledger balance is at; 0: the last transaction's
     bool payeeMemoDuplicate = true;
     bool deterministicReference = false;
     int memoLimit = 255;

@@ -2,6 +2,7 @@
 
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
+#include "parser/balancelines.h"
 #include "parser/columnroles.h"
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
@@ -214,8 +215,11 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
         }
         x.SetTransType(r.Value());
     } else if (k == m_roles.balance) {
-        const double v = r.AmountValue();
-        x.SetBalance(m_table.reversed ? -v : v);
+        const double v = m_table.reversed ? -r.AmountValue() : r.AmountValue();
+        if (r.isAmount())
+            x.SetPrintedBalance(v);
+        else
+            x.SetBalance(v);
     }
 }
 
@@ -305,6 +309,8 @@ void TTableEmitter::emitLine(const TLine& line)
         m_previous->SetMemo(m_previous->Memo() + u' ' + x->Memo());
 
     if (isDropped(*x, carried)) {
+        if (m_state.balances != nullptr)
+            NoteDroppedLine(*x, static_cast<int>(m_transactions.size()) - m_state.firstRow, *m_state.balances);
         m_previous = nullptr;
     } else {
         if (x->TransactionType() == kTypeDebit)

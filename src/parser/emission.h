@@ -3,7 +3,8 @@
 // signed amount, memo, payee, check number, reference, type and balance.
 // Continuation lines (a description's second line printed as a row of its
 // own) extend the previous transaction's memo; balance, totals and
-// undated rows are dropped. Side-by-side tables under one header row give
+// undated rows are dropped (balance and total lines handed to
+// balancelines.h on the way). Side-by-side tables under one header row give
 // up to three transactions per line.
 //
 // Sign convention of the result: money out is negative. A table's flags
@@ -21,12 +22,17 @@
 
 class TCompleteTable;
 class TParsedTransaction;
+struct TStatementBalances;
 
 // State that lives across the tables of one statement.
 struct TEmissionState {
     // Date of the last dated row; a row printed without a date takes it.
     // Kept across tables.
     TDateTime carriedDate = 0;
+    // Where the balance and total lines among the rows go (none: dropped
+    // unread), and the list size before the statement's first transaction.
+    TStatementBalances* balances = nullptr;
+    int firstRow = 0;
 };
 
 // Emits every line of table (which must not be skipped).

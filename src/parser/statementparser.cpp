@@ -329,9 +329,15 @@ void TPDFStatementParser::FlushTable(bool keepheader, const QString& NewHeaderTe
 
 void TPDFStatementParser::emitTables(TTransactionList& transactions)
 {
+    m_balances = TStatementBalances();
     TEmissionState emission;
+    emission.balances = &m_balances;
+    emission.firstRow = static_cast<int>(transactions.size());
     for (const std::unique_ptr<TCompleteTable>& table : m_completeTables) {
         if (!table->skip)
             EmitTable(*table, emission, transactions);
+        if (table->todate > 0)
+            m_balances.closingDate = table->todate;
     }
+    m_balances.card = StatementKind == kStatementKindCard;
 }

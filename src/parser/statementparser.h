@@ -20,6 +20,7 @@
 // statement becomes the preferred order). Main thread only; two parsers
 // must never run at the same time.
 
+#include "model/statementbalances.h"
 #include "parser/walkstate.h"
 
 #include <QList>
@@ -75,6 +76,10 @@ public:
     // Where the runs made or taken off a page during this parse are kept.
     TElementArena& Arena() { return *m_arena; }
 
+    // The balances and totals the last Run found among the rows, with the
+    // statement's last day; its transactions are the ones that Run appended.
+    const TStatementBalances& Balances() const { return m_balances; }
+
     // Initial last-date text of every new table (never assigned: empty).
     QString LastDate;
 
@@ -92,4 +97,5 @@ private:
     TCompleteTable* m_currentTable = nullptr;
     // Run switched the preferred day/month order before emitting.
     bool m_dateOrderCorrected = false;
+    TStatementBalances m_balances;
 };

@@ -15,6 +15,7 @@
 #include "support/sharedops.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/datetime.h"
+#include "ui/balanceproofbar.h"
 #include "ui/currencybox.h"
 #include "ui/transactionitem.h"
 
@@ -201,6 +202,8 @@ void TfmMain::buildControls()
     auto* gridLayout = new QVBoxLayout(tsGrid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->addWidget(lvImport);
+    pnBalanceProof = new TBalanceProofBar(tsGrid);
+    gridLayout->addWidget(pnBalanceProof);
     pcMain->addTab(tsGrid, QStringLiteral("Transactions"));
     btSave = named(new QPushButton(QStringLiteral("Convert"), centre), "btSave");
     btSave->setToolTip(QStringLiteral("Please click this button to convert \r\ndata you've just loaded"));
@@ -313,6 +316,7 @@ void TfmMain::buildControls()
     connect(ckChangeAmountSign, &QPushButton::clicked, this, &TfmMain::ckChangeAmountSignClick);
     connect(cbInputDateFormat, &QComboBox::currentIndexChanged, this, &TfmMain::cbInputDateFormatChange);
     connect(edYear, &QSpinBox::valueChanged, this, &TfmMain::edYearChange);
+    connect(edOFXBalance, &QDoubleSpinBox::valueChanged, this, [this] { m_balanceEdited = true; });
     connect(edFileName, &QLineEdit::returnPressed, this, &TfmMain::edFileNameReturn);
     connect(lvImport, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { lvImportItemDblClick(item); });
     connect(btHint, &QPushButton::clicked, this, [this] {
@@ -438,6 +442,8 @@ void TfmMain::closeEvent(QCloseEvent* event)
 void TfmMain::Translate(quint16 iKey, const QString& value)
 {
     using V = TParsedTransactionView;
+    if (pnBalanceProof->Translate(iKey, value))
+        return;
     switch (iKey) {
     case 10003: btReadFile->setText(value); break;
     case 10011: ckSelectAll->setText(value); break;
@@ -482,6 +488,7 @@ void TfmMain::Translate(quint16 iKey, const QString& value)
 void TfmMain::PostTranslate()
 {
     PopulateColumnHeader();
+    pnBalanceProof->ShowSession(m_session);
 }
 
 void TfmMain::PopulateColumnHeader()

@@ -28,6 +28,7 @@ class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TBalanceProofBar;
 class TTransactionItem;
 
 struct TMainWindowOptions {
@@ -120,6 +121,7 @@ private:
     QString fileNameBoxPath() const;
     void PDFParseCallback(int stage, const QString& stext);
     void rebuildLanguageMenu();
+    void showPrintedClosingBalance();
 
 public:
     // Controls, named as the help panel and the settings know them.
@@ -149,6 +151,8 @@ public:
     QPushButton* btHint = nullptr;
     QLabel* laBankID = nullptr;
     QLabel* laAccountNumber = nullptr;
+    // Under the list: count, money in and out, the balance proof's verdict.
+    TBalanceProofBar* pnBalanceProof = nullptr;
 
     QMenu* mnFile = nullptr;
     QMenu* mnEdit = nullptr;
@@ -171,6 +175,9 @@ private:
     bool m_FirstTimeRun = false;
     bool m_shownOnce = false;
     bool m_parsing = false;
+    // The user changed the End balance box: a statement's printed closing
+    // balance no longer replaces it.
+    bool m_balanceEdited = false;
     QString m_ProfilesFolder;
     QString m_openFolder;
     QString m_saveFolder;

@@ -16,6 +16,7 @@
 #include "textvalues/datehelper.h"
 #include "textvalues/textutils.h"
 #include "ui/aboutbox.h"
+#include "ui/balanceproofbar.h"
 #include "ui/firstnotice.h"
 #include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
@@ -28,6 +29,8 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
+#include <QSignalBlocker>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +213,12 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
         else if (event->type() == QEvent::FocusOut)
             edFileNameExit();
     }
+    if (event->type() == QEvent::ToolTip && watched == lvImport->viewport()) {
+        // A row the balance proof marks explains itself in its own tooltip.
+        const QTreeWidgetItem* item = lvImport->itemAt(static_cast<QHelpEvent*>(event)->pos());
+        if (item && !item->toolTip(0).isEmpty())
+            return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) {
@@ -261,6 +270,16 @@ void TfmMain::LoadFile(const QString& aFileName)
     if (ExtractFileExt(aFileName).toUpper() == QStringLiteral(".PDF"))
         parseWithBusyCursor(aFileName);
     UpdateTransactionsView();
+    showPrintedClosingBalance();
+}
+
+void TfmMain::showPrintedClosingBalance()
+{
+    if (m_balanceEdited)
+        return;
+    // Set without counting as the user's edit.
+    const QSignalBlocker quiet(edOFXBalance);
+    edOFXBalance->setValue(m_session.PrintedClosingBalance().value_or(0));
 }
 
 void TfmMain::parseWithBusyCursor(const QString& fileName)
@@ -294,6 +313,7 @@ void TfmMain::ClearListView()
     lvImport->clear();
     m_session.ClearTransactions();
     lvImport->setUpdatesEnabled(true);
+    pnBalanceProof->ShowSession(m_session);
 }
 
 void TfmMain::UpdateTransactionsView()
@@ -314,15 +334,18 @@ void TfmMain::UpdateTransactionsView()
     // Load order again: the first column ascending.
     lvImport->sortByColumn(0, Qt::AscendingOrder);
     lvImport->setSortingEnabled(true);
+    pnBalanceProof->MarkRows(m_session, *lvImport);
     for (int i = 0; i < lvImport->columnCount(); ++i)
         lvImport->resizeColumnToContents(i);
     lvImport->setUpdatesEnabled(true);
+    pnBalanceProof->ShowSession(m_session);
 }
 
 void TfmMain::RepopulateItems()
 {
     for (int i = 0; i < rowCount(); ++i)
         rowAt(i)->FillTransactionListItem();
+    pnBalanceProof->ShowSession(m_session);
 }
 
 int TfmMain::rowCount() const
@@ -359,6 +382,7 @@ void TfmMain::lvImportItemDblClick(QTreeWidgetItem* item)
         return;
     TConverterSession::NegateAmount(row->transaction());
     row->FillTransactionListItem();
+    pnBalanceProof->ShowSession(m_session);
 }
 
 void TfmMain::cbInputDateFormatChange()
@@ -481,6 +505,8 @@ void TfmMain::btSaveClick()
     w.encoding = cbOFXEncoding->currentText();
     w.balance = edOFXBalance->value();
     w.supplyBalance = true;
+    if (!m_balanceEdited && m_session.PrintedClosingBalance())
+        w.balanceDate = m_session.PrintedClosingDate();
     w.payeeMemoDuplicate = ckPayeeMemoDuplicate->isChecked();
     w.currency = edOFXCurrency->currentText();
     w.bankID = edOFXBankID->currentText();

@@ -1,0 +1,273 @@
+#include "model/balanceproof.h"
+
+#include "model/parsedtransaction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// No statement prints a balance of ten thousand billion; beyond it a
+// value is a misread number, not a balance.
+constexpr double kLargestValue = 1e13;
+// A stretch between two printed balances is searched for its signs only
+// up to this many rows (2^8 choices): day-end balances hold a few rows a
+// day, and a long stretch with one printed difference is no evidence for
+// any one choice.
+constexpr int kMaxRowsSearched = 8;
+
+std::optional<qint64> cents(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > kLargestValue)
+        return std::nullopt;
+    return std::llround(value * 100);
+}
+
+double money(qint64 value)
+{
+    return static_cast<double>(value) / 100;
+}
+
+struct TCheckpoint {
+    int pos;  // rows before the balance
+    qint64 value;
+};
+
+// Every readable printed balance in statement order; a line printed after
+// a row comes after that row's own balance.
+std::vector<TCheckpoint> checkpoints(const std::vector<TProofRow>& rows, const TStatementBalances& balances)
+{
+    const int n = static_cast<int>(rows.size());
+    std::vector<TBalanceLine> lines = balances.lines;
+    for (TBalanceLine& line : lines)
+        line.afterRow = std::clamp(line.afterRow, 0, n);
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const TBalanceLine& a, const TBalanceLine& b) { return a.afterRow < b.afterRow; });
+
+    std::vector<TCheckpoint> result;
+    std::size_t next = 0;
+    for (int pos = 0; pos <= n; ++pos) {
+        if (pos > 0 && rows[static_cast<std::size_t>(pos - 1)].balance) {
+            if (const auto value = cents(*rows[static_cast<std::size_t>(pos - 1)].balance))
+                result.push_back({pos, *value});
+        }
+        for (; next < lines.size() && lines[next].afterRow <= pos; ++next) {
+            if (const auto value = cents(lines[next].value))
+                result.push_back({pos, *value});
+        }
+    }
+    return result;
+}
+
+// The one choice of signs for the amounts [from, to) that moves a balance
+// by delta; nothing when there is none or more than one.
+std::optional<std::vector<qint64>> uniqueSigns(const std::vector<qint64>& amounts, int from, int to, qint64 delta)
+{
+    const int k = to - from;
+    if (k < 1 || k > kMaxRowsSearched)
+        return std::nullopt;
+    int found = 0;
+    unsigned choice = 0;
+    for (unsigned mask = 0; mask < (1U << k); ++mask) {
+        qint64 sum = 0;
+        for (int j = 0; j < k; ++j) {
+            const qint64 size = std::llabs(amounts[static_cast<std::size_t>(from + j)]);
+            sum += (mask >> j) & 1U ? -size : size;
+        }
+        if (sum == delta) {
+            if (++found > 1)
+                return std::nullopt;
+            choice = mask;
+        }
+    }
+    if (found == 0)
+        return std::nullopt;
+    std::vector<qint64> signedAmounts;
+    for (int j = 0; j < k; ++j) {
+        const qint64 size = std::llabs(amounts[static_cast<std::size_t>(from + j)]);
+        signedAmounts.push_back((choice >> j) & 1U ? -size : size);
+    }
+    return signedAmounts;
+}
+
+struct TTotals {
+    qint64 in = 0;
+    qint64 out = 0;
+};
+
+TTotals totalsOf(const std::vector<qint64>& amounts)
+{
+    TTotals totals;
+    for (const qint64 a : amounts)
+        (a > 0 ? totals.in : totals.out) += std::llabs(a);
+    return totals;
+}
+
+// The first printed total the sums disagree with: printed minus summed.
+std::optional<qint64> totalsDifference(const TTotals& sums, const TStatementBalances& balances)
+{
+    if (balances.totalOut) {
+        const auto printed = cents(std::fabs(*balances.totalOut));
+        if (printed && *printed != sums.out)
+            return *printed - sums.out;
+    }
+    if (balances.totalIn) {
+        const auto printed = cents(std::fabs(*balances.totalIn));
+        if (printed && *printed != sums.in)
+            return *printed - sums.in;
+    }
+    return std::nullopt;
+}
+
+bool bothSigns(const std::vector<TProofRow>& rows)
+{
+    bool in = false;
+    bool out = false;
+    for (const TProofRow& row : rows) {
+        in = in || row.amount > 0;
+        out = out || row.amount < 0;
+    }
+    return in && out;
+}
+
+TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances);
+
+}  // namespace
+
+TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances)
+{
+    TBalanceProof proof = proveChain(rows, balances);
+    if (proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::NoBalances || !bothSigns(rows))
+        return proof;
+    std::vector<TProofRow> negatedRows = rows;
+    for (TProofRow& row : negatedRows) {
+        if (row.balance)
+            row.balance = -*row.balance;
+    }
+    TStatementBalances negated = balances;
+    for (TBalanceLine& line : negated.lines)
+        line.value = -line.value;
+    TBalanceProof other = proveChain(negatedRows, negated);
+    if (other.verdict != TProofVerdict::Proven)
+        return proof;
+    other.balancesNegated = true;
+    return other;
+}
+
+namespace {
+
+TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances)
+{
+    const int n = static_cast<int>(rows.size());
+    TBalanceProof proof;
+    proof.rows.assign(rows.size(), TRowCheck::NoBalanceBefore);
+
+    std::vector<qint64> amounts;
+    amounts.reserve(rows.size());
+    for (const TProofRow& row : rows)
+        amounts.push_back(cents(row.amount).value_or(0));
+    std::vector<qint64> repaired = amounts;
+
+    const std::vector<TCheckpoint> points = checkpoints(rows, balances);
+    bool checked = false;
+    bool failed = false;
+    bool repairable = true;
+    std::vector<bool> disagrees(rows.size(), false);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const TCheckpoint& a = points[i - 1];
+        const TCheckpoint& b = points[i];
+        checked = checked || b.pos > a.pos;
+        qint64 sum = 0;
+        for (int r = a.pos; r < b.pos; ++r)
+            sum += amounts[static_cast<std::size_t>(r)];
+        const qint64 delta = b.value - a.value;
+        if (sum == delta)
+            continue;
+        if (!failed) {
+            failed = true;
+            proof.difference = money(delta - sum);
+            proof.afterRow = a.pos;
+        }
+        for (int r = a.pos; r < b.pos; ++r)
+            disagrees[static_cast<std::size_t>(r)] = true;
+        const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
+        if (!signs) {
+            repairable = false;
+            continue;
+        }
+        std::copy(signs->begin(), signs->end(), repaired.begin() + a.pos);
+    }
+
+    if (!points.empty()) {
+        for (int r = 0; r < n; ++r) {
+            if (r < points.front().pos)
+                proof.rows[static_cast<std::size_t>(r)] = TRowCheck::NoBalanceBefore;
+            else if (r >= points.back().pos)
+                proof.rows[static_cast<std::size_t>(r)] = TRowCheck::NoBalanceAfter;
+            else
+                proof.rows[static_cast<std::size_t>(r)] = TRowCheck::Confirmed;
+        }
+        proof.first = money(points.front().value);
+        proof.last = money(points.back().value);
+    }
+
+    const bool totalsPrinted = balances.totalOut || balances.totalIn;
+    const bool repairs = failed && repairable;
+    const std::vector<qint64>& result = repairs ? repaired : amounts;
+    const TTotals sums = totalsOf(result);
+    proof.moneyIn = money(sums.in);
+    proof.moneyOut = money(sums.out);
+    const std::optional<qint64> totalsOff = totalsDifference(sums, balances);
+
+    if (!checked && !totalsPrinted) {
+        proof.verdict = TProofVerdict::NoBalances;
+        return proof;
+    }
+    if (!failed && !totalsOff) {
+        proof.verdict = TProofVerdict::Proven;
+        return proof;
+    }
+    if (repairs && !totalsOff) {
+        proof.verdict = TProofVerdict::Repaired;
+        for (int r = 0; r < n; ++r) {
+            if (repaired[static_cast<std::size_t>(r)] != amounts[static_cast<std::size_t>(r)])
+                proof.flipped.push_back(r);
+        }
+        return proof;
+    }
+
+    proof.verdict = TProofVerdict::DoesNotAddUp;
+    if (!failed) {
+        proof.difference = money(*totalsOff);
+        proof.afterRow = -1;
+    }
+    proof.moneyIn = money(totalsOf(amounts).in);
+    proof.moneyOut = money(totalsOf(amounts).out);
+    for (int r = 0; r < n; ++r) {
+        if (disagrees[static_cast<std::size_t>(r)])
+            proof.rows[static_cast<std::size_t>(r)] = TRowCheck::Disagrees;
+    }
+    return proof;
+}
+
+}  // namespace
+
+TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, const TStatementBalances& balances)
+{
+    std::vector<TProofRow> rows;
+    rows.reserve(static_cast<std::size_t>(transactions.size()));
+    for (const TParsedTransaction* t : transactions) {
+        TProofRow row {t->Amount(), std::nullopt};
+        if (t->BalancePrinted())
+            row.balance = t->Balance();
+        rows.push_back(row);
+    }
+    TBalanceProof proof = ProveRows(rows, balances);
+    if (proof.verdict == TProofVerdict::Repaired) {
+        for (const int r : proof.flipped) {
+            TParsedTransaction* t = transactions[r];
+            t->SetAmount(-t->Amount());
+        }
+    }
+    return proof;
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The balance proof: the transactions of one statement, in statement order,
+// checked against every balance the statement prints. Each printed balance
+// (opening, a row's running balance, a day-end or carried-forward line,
+// closing) is a checkpoint; between two checkpoints the amounts of the rows
+// must move the balance by exactly the difference, to the cent. Printed
+// totals of money out and in must equal the sums of the rows.
+//
+// When only signs disagree, the balances decide them: a stretch between two
+// checkpoints whose amounts' sizes reach the printed difference with
+// exactly one choice of signs takes those signs. Signs are repaired only
+// when every stretch agrees afterwards (and the totals with them); anything
+// less repairs nothing. Linear in the rows: a stretch is searched for signs
+// only when it holds few rows.
+//
+// Amounts and balances in account sign (statementbalances.h). Values that
+// are not finite or beyond any statement are ignored as unreadable. When
+// amounts printed with both signs agree with every balance read with the
+// other sign (a mark such as "Cr" read as a minus), the balances were
+// misread, not the amounts: the statement is proven with its balances
+// negated and no sign of a transaction changes.
+
+#include "model/statementbalances.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class TParsedTransaction;
+
+enum class TProofVerdict {
+    NoBalances,    // nothing printed to check against
+    Proven,        // every printed balance and total agrees
+    Repaired,      // agrees after signs were taken from the balances
+    DoesNotAddUp,  // a printed balance or total disagrees
+};
+
+// Why a row is or is not confirmed by the chain.
+enum class TRowCheck {
+    Confirmed,        // between two printed balances that agree with it
+    NoBalanceBefore,  // no balance printed before it
+    NoBalanceAfter,   // no balance printed after it
+    Disagrees,        // the balances around it differ from the rows' amounts
+};
+
+struct TProofRow {
+    double amount = 0;
+    std::optional<double> balance;  // the running balance printed on the row
+};
+
+struct TBalanceProof {
+    TProofVerdict verdict = TProofVerdict::NoBalances;
+    // The first and the last balance of the chain (Proven, Repaired).
+    double first = 0;
+    double last = 0;
+    // DoesNotAddUp: what the printed balances moved beyond the rows' amounts
+    // at the first disagreement, and how many rows come before it (0: before
+    // the first row; -1: the rows agree, a printed total does not).
+    double difference = 0;
+    int afterRow = 0;
+    // Rows (0-based) whose sign the balances gave.
+    std::vector<int> flipped;
+    // The balances agree only read with the other sign (first and last
+    // are given so read).
+    bool balancesNegated = false;
+    // One entry per row.
+    std::vector<TRowCheck> rows;
+    // Sums of the rows after any repair, money out not negative.
+    double moneyIn = 0;
+    double moneyOut = 0;
+};
+
+// The proof of rows against the statement's balances; the rows are left
+// as they are (flipped names the repair).
+TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances);
+
+// The proof of the transactions (amounts and printed balances, in list
+// order); a repair changes the signs of the flipped transactions.
+TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, const TStatementBalances& balances);

@@ -1,0 +1,146 @@
+#include "ui/balanceproofbar.h"
+
+#include "app/convertersession.h"
+#include "app/proofsummary.h"
+#include "model/parsedtransaction.h"
+#include "ui/transactionitem.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLocale>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr quint16 kFirstKey = 10600;
+
+QString amountText(double value)
+{
+    return QLocale().toString(value, 'f', 2);
+}
+
+}  // namespace
+
+TBalanceProofBar::TBalanceProofBar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pnBalanceProof"));
+    m_figures = new QLabel(this);
+    m_figures->setObjectName(QStringLiteral("laFigures"));
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("laBalanceProof"));
+    m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(m_figures);
+    layout->addStretch();
+    layout->addWidget(m_verdict);
+}
+
+bool TBalanceProofBar::Translate(quint16 key, const QString& value)
+{
+    QString* const texts[] = {&m_count, &m_in, &m_out, &m_proven, &m_repaired, &m_missingAfter,
+        &m_missingBefore, &m_totalsDiffer, &m_noBalances, &m_noneBefore, &m_noneAfter, &m_disagrees};
+    const int index = key - kFirstKey;
+    if (index < 0 || index >= static_cast<int>(std::size(texts)))
+        return false;
+    *texts[index] = value;
+    return true;
+}
+
+QString TBalanceProofBar::verdict(const TConverterSession& session) const
+{
+    const TBalanceProof& proof = session.balanceProof();
+    const TStatementBalances& balances = session.statementBalances();
+    const QString first = amountText(PrintedBalance(proof.first, balances));
+    const QString last = amountText(PrintedBalance(proof.last, balances));
+    const QString difference = amountText(std::fabs(proof.difference));
+    switch (proof.verdict) {
+    case TProofVerdict::Proven:
+        return QString(m_proven).replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), last);
+    case TProofVerdict::Repaired:
+        return QString(m_repaired)
+            .replace(QStringLiteral("%1"), first)
+            .replace(QStringLiteral("%2"), last)
+            .replace(QStringLiteral("%3"), QString::number(proof.flipped.size()));
+    case TProofVerdict::DoesNotAddUp:
+        if (proof.afterRow < 0)
+            return QString(m_totalsDiffer).replace(QStringLiteral("%1"), difference);
+        if (proof.afterRow == 0)
+            return QString(m_missingBefore).replace(QStringLiteral("%1"), difference);
+        return QString(m_missingAfter).replace(QStringLiteral("%1"), difference).replace(QStringLiteral("%2"), QString::number(proof.afterRow));
+    case TProofVerdict::NoBalances:
+        break;
+    }
+    return m_noBalances;
+}
+
+void TBalanceProofBar::ShowSession(const TConverterSession& session)
+{
+    const QList<TParsedTransaction*>& list = session.transactions();
+    if (list.isEmpty()) {
+        m_figures->clear();
+        m_verdict->clear();
+        return;
+    }
+    // The figures follow the list as it is now (a sign changed by hand
+    // included); the verdict is the proof's of the statement as read.
+    double in = 0;
+    double out = 0;
+    for (const TParsedTransaction* t : list)
+        (t->Amount() > 0 ? in : out) += std::fabs(t->Amount());
+    m_figures->setText(QString(m_count).replace(QStringLiteral("%1"), QString::number(list.size())) + QStringLiteral("    ")
+        + QString(m_in).replace(QStringLiteral("%1"), amountText(in)) + QStringLiteral("    ")
+        + QString(m_out).replace(QStringLiteral("%1"), amountText(out)));
+    m_verdict->setText(verdict(session));
+}
+
+QString TBalanceProofBar::reason(TRowCheck check) const
+{
+    switch (check) {
+    case TRowCheck::NoBalanceBefore: return m_noneBefore;
+    case TRowCheck::NoBalanceAfter: return m_noneAfter;
+    case TRowCheck::Disagrees: return m_disagrees;
+    case TRowCheck::Confirmed: break;
+    }
+    return QString();
+}
+
+void TBalanceProofBar::MarkRows(const TConverterSession& session, QTreeWidget& list) const
+{
+    // A statement without balances has nothing to confirm its rows by: the
+    // verdict says so once instead of a mark on every row.
+    if (session.balanceProof().verdict == TProofVerdict::NoBalances)
+        return;
+    QHash<const TParsedTransaction*, qsizetype> positions;
+    const QList<TParsedTransaction*>& transactions = session.transactions();
+    positions.reserve(transactions.size());
+    for (qsizetype i = 0; i < transactions.size(); ++i)
+        positions.insert(transactions[i], i);
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    for (int i = 0; i < list.topLevelItemCount(); ++i) {
+        auto* item = static_cast<TTransactionItem*>(list.topLevelItem(i));
+        const auto found = positions.constFind(item->transaction());
+        if (found == positions.constEnd())
+            continue;
+        const QString why = reason(session.RowCheckAt(*found));
+        if (why.isEmpty())
+            continue;
+        item->setIcon(0, icon);
+        for (int column = 0; column < list.columnCount(); ++column)
+            item->setToolTip(column, why);
+    }
+}
+
+QString TBalanceProofBar::figuresText() const
+{
+    return m_figures->text();
+}
+
+QString TBalanceProofBar::verdictText() const
+{
+    return m_verdict->text();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The line under the transaction list that sums the statement up: how many
+// transactions, money in, money out, and the verdict of the balance proof
+// ("Balance proven: 2,765.18 → 1,309.70"). It also marks the rows the
+// proof could not confirm with an icon and a tooltip saying why.
+//
+// Texts come from the language files (keys 10600 to 10611 of TfmMain);
+// numbers are written in the user's locale.
+
+#include "model/balanceproof.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTreeWidget;
+class TConverterSession;
+
+class TBalanceProofBar : public QWidget {
+public:
+    explicit TBalanceProofBar(QWidget* parent = nullptr);
+
+    // Takes a text of the language file; false for a key that is not its own.
+    bool Translate(quint16 key, const QString& value);
+
+    // Shows the session's figures and verdict (an empty list clears the line).
+    void ShowSession(const TConverterSession& session);
+    // Marks the rows of list (whose items carry the session's transactions)
+    // that the proof could not confirm.
+    void MarkRows(const TConverterSession& session, QTreeWidget& list) const;
+
+    // The texts shown, for tests.
+    QString figuresText() const;
+    QString verdictText() const;
+
+private:
+    QString verdict(const TConverterSession& session) const;
+    QString reason(TRowCheck check) const;
+
+    QLabel* m_figures = nullptr;
+    QLabel* m_verdict = nullptr;
+    QString m_count = QStringLiteral("Transactions: %1");
+    QString m_in = QStringLiteral("Money in: %1");
+    QString m_out = QStringLiteral("Money out: %1");
+    QString m_proven = QStringLiteral("Balance proven: %1 → %2");
+    QString m_repaired = QStringLiteral("Balance repaired (signs taken from the balances: %3): %1 → %2");
+    QString m_missingAfter = QStringLiteral("Does not add up: %1 missing after row %2");
+    QString m_missingBefore = QStringLiteral("Does not add up: %1 missing before row 1");
+    QString m_totalsDiffer = QStringLiteral("Does not add up: the printed totals differ by %1");
+    QString m_noBalances = QStringLiteral("No balances printed");
+    QString m_noneBefore = QStringLiteral("No balance is printed before this row: the balances cannot confirm it.");
+    QString m_noneAfter = QStringLiteral("No balance is printed after this row: the balances cannot confirm it.");
+    QString m_disagrees = QStringLiteral("The balances printed around this row do not agree with the amounts.");
+};
