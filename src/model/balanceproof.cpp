@@ -119,15 +119,11 @@ std::optional<qint64> totalsDifference(const TTotals& sums, const TStatementBala
     return std::nullopt;
 }
 
-bool bothSigns(const std::vector<TProofRow>& rows)
+// The balances of a bank account are seldom below zero for a whole
+// statement, and what is owed on a card seldom above.
+bool plausible(const TBalanceProof& proof, bool card)
 {
-    bool in = false;
-    bool out = false;
-    for (const TProofRow& row : rows) {
-        in = in || row.amount > 0;
-        out = out || row.amount < 0;
-    }
-    return in && out;
+    return card ? proof.first <= 0 && proof.last <= 0 : proof.first >= 0 && proof.last >= 0;
 }
 
 TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances);
@@ -137,8 +133,11 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
 TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances)
 {
     TBalanceProof proof = proveChain(rows, balances);
-    if (proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::NoBalances || !bothSigns(rows))
+    if (proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::NoBalances)
         return proof;
+
+    // A balance mark misread ("Cr" taken for a minus) turns every balance
+    // round: the chain read with the other sign is the other candidate.
     std::vector<TProofRow> negatedRows = rows;
     for (TProofRow& row : negatedRows) {
         if (row.balance)
@@ -148,10 +147,19 @@ TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBala
     for (TBalanceLine& line : negated.lines)
         line.value = -line.value;
     TBalanceProof other = proveChain(negatedRows, negated);
-    if (other.verdict != TProofVerdict::Proven)
-        return proof;
     other.balancesNegated = true;
-    return other;
+
+    const bool otherHolds = other.verdict == TProofVerdict::Proven || other.verdict == TProofVerdict::Repaired;
+    if (!otherHolds)
+        return proof;
+    const bool card = balances.card;
+    if (proof.verdict != TProofVerdict::Repaired)
+        return plausible(other, card) ? other : proof;
+    // Both readings hold: the balances that look like an account's win;
+    // when that does not decide, the reading that changes no sign.
+    if (plausible(other, card) != plausible(proof, card))
+        return plausible(other, card) ? other : proof;
+    return other.verdict == TProofVerdict::Proven ? other : proof;
 }
 
 namespace {

@@ -14,11 +14,13 @@
 // only when it holds few rows.
 //
 // Amounts and balances in account sign (statementbalances.h). Values that
-// are not finite or beyond any statement are ignored as unreadable. When
-// amounts printed with both signs agree with every balance read with the
-// other sign (a mark such as "Cr" read as a minus), the balances were
-// misread, not the amounts: the statement is proven with its balances
-// negated and no sign of a transaction changes.
+// are not finite or beyond any statement are ignored as unreadable.
+//
+// A balance mark misread (a "Cr" taken for a minus) turns every balance
+// round, so the chain is also read with every balance negated. That
+// reading wins when its balances look like the account's (not below zero
+// for a bank account, not above for a card) and either the plain reading
+// fails or its balances do not look so.
 
 #include "model/statementbalances.h"
 

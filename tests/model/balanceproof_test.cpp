@@ -178,4 +178,28 @@ TEST(BalanceProof, BalancesReadWithTheOtherSignChangeNoAmount)
     EXPECT_DOUBLE_EQ(proof.last, 1010);
 }
 
+TEST(BalanceProof, MisreadBalancesAndUnsignedAmountsTakeTheAccountsReading)
+{
+    // Every balance read negative and every amount read as money out: the
+    // reading with balances above zero gives the one deposit its sign.
+    TStatementBalances balances;
+    balances.lines = {{0, -1000}};
+    const TBalanceProof proof = ProveRows({{-10, -990}, {-25, -1015}, {-5, -1010}}, balances);
+    EXPECT_EQ(proof.verdict, TProofVerdict::Repaired);
+    EXPECT_TRUE(proof.balancesNegated);
+    EXPECT_EQ(proof.flipped, std::vector<int> {1});
+}
+
+TEST(BalanceProof, UnsignedWithdrawalsOnlyKeepTheBalancesAsRead)
+{
+    // Read with the other sign the balances would prove the amounts as
+    // deposits into an account below zero all month: the plain reading wins.
+    TStatementBalances balances;
+    balances.lines = {{0, 100}};
+    const TBalanceProof proof = ProveRows({{10, 90}, {5, 85}}, balances);
+    EXPECT_EQ(proof.verdict, TProofVerdict::Repaired);
+    EXPECT_FALSE(proof.balancesNegated);
+    EXPECT_EQ(proof.flipped, (std::vector<int> {0, 1}));
+}
+
 }  // namespace
