@@ -6,11 +6,16 @@
 // found in the memo or the payee (letters and digits compared, case
 // ignored), and a printed check number must be the check number.
 //
+// Each statement is then proven against the balances it prints (signs the
+// balances repair included), as a loaded statement is, and the verdict is
+// checked.
+//
 // Where the parser's rules give another result than a reader, the
 // difference is listed in kKnownDifferences with the reason; the test
 // asserts that exactly those differ, so that any other change shows.
 
 #include "common/testpaths.h"
+#include "model/balanceproof.h"
 #include "model/parsedtransaction.h"
 #include "parser/parserstate.h"
 #include "parser/statementparser.h"
@@ -30,7 +35,10 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -70,6 +78,35 @@ const std::vector<TKnownDifference> kKnownDifferences = {};
 // within this many days after it.
 constexpr qint64 kPostingDelayDays = 3;
 const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02"};
+
+// The verdict of each sample's balance proof. The card statements and
+// cobalt print their balances only in the summary box, outside any table:
+// nothing there is read.
+struct TExpectedVerdict {
+    const char* statement;
+    TProofVerdict verdict;
+};
+const TExpectedVerdict kVerdicts[] = {
+    {"harborview_checking_2023_05", TProofVerdict::Proven},
+    {"cobalt_sectioned_2024_02", TProofVerdict::NoBalances},
+    {"tidewater_card_2023_12", TProofVerdict::NoBalances},
+    {"zuiderzee_rekening_2024_03", TProofVerdict::Proven},
+    {"pennant_uk_current_2024_01", TProofVerdict::Proven},
+    {"marlowe_fcu_share_draft_2024_04", TProofVerdict::Proven},
+    {"alder_card_2024_02", TProofVerdict::NoBalances},
+    {"ashgrove_chequing_2024_03", TProofVerdict::Proven},
+    // Unsigned amounts: only the running balance gives each its sign.
+    {"quarry_hill_checking_2024_06", TProofVerdict::Repaired},
+};
+
+std::optional<TProofVerdict> expectedVerdict(const QString& statement)
+{
+    for (const TExpectedVerdict& v : kVerdicts) {
+        if (statement == QString::fromUtf8(v.statement))
+            return v.verdict;
+    }
+    return std::nullopt;
+}
 
 QString letters(const QString& text)
 {
@@ -190,6 +227,11 @@ TEST_P(SampleStatements, GiveThePrintedTransactions)
     {
         TPDFStatementParser parser;
         EXPECT_TRUE(parser.Parse(testpaths::dataFile(name + QStringLiteral(".pdf")), found));
+        const TBalanceProof proof = ProveStatement(found, parser.Balances());
+        const std::optional<TProofVerdict> verdict = expectedVerdict(name);
+        ASSERT_TRUE(verdict) << qPrintable(name);
+        EXPECT_EQ(proof.verdict, *verdict) << qPrintable(name) << " after row " << proof.afterRow << " by "
+                                           << proof.difference;
     }
 
     const bool postingDates = usesPostingDates(name);
@@ -248,6 +290,37 @@ TEST_F(StatementsTest, MissingOrBrokenFileGivesNothing)
     EXPECT_TRUE(found.isEmpty());
 }
 
+TEST_F(StatementsTest, ARowCutFromThePageDoesNotAddUpAndIsNamed)
+{
+    // LAKESIDE HARDWARE, 198.82 out on 05/04, the eleventh row, taken off
+    // the page: the balance printed on the next row shows it missing.
+    TPageList pages;
+    TPDF2Extractor::Process(testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")), pages);
+    int cut = 0;
+    for (const std::unique_ptr<TPage>& page : pages) {
+        auto& runs = page->Texts;
+        const auto amount = std::find_if(runs.begin(), runs.end(),
+            [](const std::unique_ptr<TTextElement>& run) { return run->Value() == QStringLiteral("198.82"); });
+        if (amount == runs.end())
+            continue;
+        const int top = (*amount)->Top;
+        cut += static_cast<int>(std::erase_if(runs,
+            [top](const std::unique_ptr<TTextElement>& run) { return std::abs(run->Top - top) <= 2; }));
+    }
+    ASSERT_GE(cut, 3);
+
+    TPDFStatementParser parser;
+    parser.Run(pages, found);
+    ASSERT_EQ(found.size(), 40);
+    const TBalanceProof proof = ProveStatement(found, parser.Balances());
+    EXPECT_EQ(proof.verdict, TProofVerdict::DoesNotAddUp);
+    EXPECT_EQ(proof.afterRow, 10);
+    EXPECT_NEAR(proof.difference, -198.82, 0.001);
+    EXPECT_TRUE(proof.flipped.empty());
+    EXPECT_EQ(proof.rows[10], TRowCheck::Disagrees);
+    EXPECT_EQ(proof.rows[9], TRowCheck::Confirmed);
+}
+
 // Shows the tables one statement yields (header, flags, rows) while one
 // looks into a difference: BRISVEL_STATEMENT=name test_parser
 // --gtest_also_run_disabled_tests --gtest_filter='*DumpTables'.
@@ -286,7 +359,7 @@ TEST(StatementTables, DISABLED_DumpTables)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
     ::testing::Values("harborview_checking_2023_05", "cobalt_sectioned_2024_02", "tidewater_card_2023_12",
         "zuiderzee_rekening_2024_03", "pennant_uk_current_2024_01", "marlowe_fcu_share_draft_2024_04",
-        "alder_card_2024_02", "ashgrove_chequing_2024_03"),
+        "alder_card_2024_02", "ashgrove_chequing_2024_03", "quarry_hill_checking_2024_06"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
