@@ -3,6 +3,7 @@
 // configuration folder and no display.
 
 #include "common/ofxcheck.h"
+#include "common/pdfwriter.h"
 #include "common/testpaths.h"
 
 #include <QDir>
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -145,6 +149,95 @@ TEST_F(CommandLineConversionTest, SavedOutputChoicesShapeTheFile)
     EXPECT_TRUE(bytes.contains("<ACCTID>1234\r\n"));
     EXPECT_TRUE(bytes.contains("<CURDEF>EUR\r\n"));
     EXPECT_TRUE(runOfxDump(output).ok());
+}
+
+// A one-page statement: Date / Description / Withdrawals / Deposits /
+// Balance, an opening balance line and rows of (date, text, amount, printed
+// balance); money out is negative.
+struct StatementRow {
+    const char* date;
+    const char* text;
+    double amount;
+    const char* balance;
+};
+
+bool writeStatement(const QString& path, const std::vector<StatementRow>& rows)
+{
+    TTestPdfPage page;
+    auto right = [&page](const QString& text, double rightEdge, double y) {
+        page.texts.push_back({text, rightEdge - TestPdfTextWidth(text, 10), y});
+    };
+    double y = 120;
+    page.texts.push_back({QStringLiteral("Date"), 40, y});
+    page.texts.push_back({QStringLiteral("Description"), 110, y});
+    right(QStringLiteral("Withdrawals"), 380, y);
+    right(QStringLiteral("Deposits"), 470, y);
+    right(QStringLiteral("Balance"), 560, y);
+    y += 18;
+    page.texts.push_back({QStringLiteral("Opening Balance"), 110, y});
+    right(QStringLiteral("1,000.00"), 560, y);
+    for (const StatementRow& row : rows) {
+        y += 16;
+        page.texts.push_back({QString::fromLatin1(row.date), 40, y});
+        page.texts.push_back({QString::fromLatin1(row.text), 110, y});
+        right(QString::number(std::abs(row.amount), 'f', 2), row.amount < 0 ? 380 : 470, y);
+        right(QString::fromLatin1(row.balance), 560, y);
+    }
+    return WriteTestPdf(path, {page});
+}
+
+TEST_F(CommandLineConversionTest, SaysForEachStatementWhetherItsBalancesAddUp)
+{
+    const QString output = out(QStringLiteral("proof.ofx"));
+    const RunResult result = run({testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")), output});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.errors.contains(
+        QStringLiteral("harborview_checking_2023_05.pdf: 41 transactions, balance proven (2,310.44 -> 2,410.36)\n")))
+        << result.errors.toStdString();
+    // The printed closing balance and the statement's last day.
+    const QByteArray bytes = readAll(output);
+    EXPECT_TRUE(bytes.contains("<LEDGERBAL>\r\n<BALAMT>2410.36\r\n<DTASOF>20230526")) << bytes.toStdString();
+    EXPECT_TRUE(runOfxDump(output).ok());
+}
+
+TEST_F(CommandLineConversionTest, UnsignedAmountsTakeTheirSignsFromTheBalances)
+{
+    const QString statement = QStringLiteral("quarry_hill_checking_2024_06");
+    const QString output = out(QStringLiteral("quarry.ofx"));
+    const RunResult result = run({testpaths::dataFile(statement + QStringLiteral(".pdf")), output});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("35 transactions, balance repaired"))) << result.errors.toStdString();
+    EXPECT_EQ(writtenTransactions(output), expectedTransactions(statement));
+    EXPECT_TRUE(runOfxDump(output).ok());
+}
+
+TEST_F(CommandLineConversionTest, StrictFailsAStatementThatDoesNotAddUpButWritesTheFile)
+{
+    // The printed balance after the coffee says 7.25 more went out than the
+    // rows show: a row is missing after the first one.
+    const QString pdf = out(QStringLiteral("short.pdf"));
+    ASSERT_TRUE(writeStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
+                                        {"05/03/2024", "COFFEE HOUSE", -4.50, "968.25"},
+                                        {"05/06/2024", "PAYROLL ACME", 500.00, "1,468.25"}}));
+    const QString output = out(QStringLiteral("short.ofx"));
+    RunResult result = run({QStringLiteral("--strict"), pdf, output});
+    EXPECT_EQ(result.exitCode, 3) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.contains(
+        QStringLiteral("short.pdf: 3 transactions, does not add up: 7.25 missing after row 1 (05/02 GROCERY OUTLET)")))
+        << result.errors.toStdString();
+    EXPECT_EQ(writtenTransactions(output).size(), 3);
+    EXPECT_TRUE(runOfxDump(output).ok());
+
+    result = run({pdf, output});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+
+    // Balances that add up pass --strict.
+    ASSERT_TRUE(writeStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
+                                        {"05/03/2024", "COFFEE HOUSE", -4.50, "975.50"}}));
+    result = run({QStringLiteral("--strict"), pdf, output});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("2 transactions, balance proven (1,000.00 -> 975.50)")))
+        << result.errors.toStdString();
 }
 
 TEST_F(CommandLineConversionTest, UnwritableOutputFailsLoudlyAndWritesNothing)
