@@ -3,7 +3,7 @@
 // configuration folder and no display.
 
 #include "common/ofxcheck.h"
-#include "common/pdfwriter.h"
+#include "common/balancestatementpdf.h"
 #include "common/testpaths.h"
 
 #include <QDir>
@@ -17,9 +17,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
-
-#include <cmath>
-#include <vector>
 
 namespace {
 
@@ -151,41 +148,6 @@ TEST_F(CommandLineConversionTest, SavedOutputChoicesShapeTheFile)
     EXPECT_TRUE(runOfxDump(output).ok());
 }
 
-// A one-page statement: Date / Description / Withdrawals / Deposits /
-// Balance, an opening balance line and rows of (date, text, amount, printed
-// balance); money out is negative.
-struct StatementRow {
-    const char* date;
-    const char* text;
-    double amount;
-    const char* balance;
-};
-
-bool writeStatement(const QString& path, const std::vector<StatementRow>& rows)
-{
-    TTestPdfPage page;
-    auto right = [&page](const QString& text, double rightEdge, double y) {
-        page.texts.push_back({text, rightEdge - TestPdfTextWidth(text, 10), y});
-    };
-    double y = 120;
-    page.texts.push_back({QStringLiteral("Date"), 40, y});
-    page.texts.push_back({QStringLiteral("Description"), 110, y});
-    right(QStringLiteral("Withdrawals"), 380, y);
-    right(QStringLiteral("Deposits"), 470, y);
-    right(QStringLiteral("Balance"), 560, y);
-    y += 18;
-    page.texts.push_back({QStringLiteral("Opening Balance"), 110, y});
-    right(QStringLiteral("1,000.00"), 560, y);
-    for (const StatementRow& row : rows) {
-        y += 16;
-        page.texts.push_back({QString::fromLatin1(row.date), 40, y});
-        page.texts.push_back({QString::fromLatin1(row.text), 110, y});
-        right(QString::number(std::abs(row.amount), 'f', 2), row.amount < 0 ? 380 : 470, y);
-        right(QString::fromLatin1(row.balance), 560, y);
-    }
-    return WriteTestPdf(path, {page});
-}
-
 TEST_F(CommandLineConversionTest, SaysForEachStatementWhetherItsBalancesAddUp)
 {
     const QString output = out(QStringLiteral("proof.ofx"));
@@ -216,7 +178,7 @@ TEST_F(CommandLineConversionTest, StrictFailsAStatementThatDoesNotAddUpButWrites
     // The printed balance after the coffee says 7.25 more went out than the
     // rows show: a row is missing after the first one.
     const QString pdf = out(QStringLiteral("short.pdf"));
-    ASSERT_TRUE(writeStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
+    ASSERT_TRUE(WriteBalanceStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
                                         {"05/03/2024", "COFFEE HOUSE", -4.50, "968.25"},
                                         {"05/06/2024", "PAYROLL ACME", 500.00, "1,468.25"}}));
     const QString output = out(QStringLiteral("short.ofx"));
@@ -232,7 +194,7 @@ TEST_F(CommandLineConversionTest, StrictFailsAStatementThatDoesNotAddUpButWrites
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
 
     // Balances that add up pass --strict.
-    ASSERT_TRUE(writeStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
+    ASSERT_TRUE(WriteBalanceStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
                                         {"05/03/2024", "COFFEE HOUSE", -4.50, "975.50"}}));
     result = run({QStringLiteral("--strict"), pdf, output});
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
