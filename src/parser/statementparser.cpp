@@ -1,6 +1,7 @@
 #include "parser/statementparser.h"
 
 #include "model/parsedtransaction.h"
+#include "parser/documentconventions.h"
 #include "parser/elementarena.h"
 #include "parser/emission.h"
 #include "parser/headerrecognition.h"
@@ -149,6 +150,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     // run starts from no table at all.
     resetTables();
     TDateHelper::ConsiderDotAsSeparator(true);
+    const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     ResetParserState();
     SetElementBankCode(0);
     TWalkState state;
