@@ -8,6 +8,7 @@
 #include "parser/parsercommons.h"
 #include "parser/parserstate.h"
 #include "parser/sectionwords.h"
+#include "parser/summarywords.h"
 #include "parser/tablemodel.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
@@ -127,6 +128,10 @@ void TTableEmitter::run()
         m_table.credits = false;
 
     m_roles = FindColumnRoles(m_table);
+    if (qEnvironmentVariableIsSet("BRISVEL_TRACE")) { // TEMPTRACE
+        QStringList t; for (auto* h : m_table.Header->Texts) t << h->Value();
+        qWarning("table lines=%d skip=%d deb=%d cred=%d titles=[%s] date=%d post=%d deb=%d cred=%d amt=%d desc=%d bal=%d type=%d", int(m_table.Lines.size()), m_table.skip, m_table.debits, m_table.credits, qPrintable(t.join(" | ")), m_roles.date, m_roles.postingDate, m_roles.debit, m_roles.credit, m_roles.amount, m_roles.description, m_roles.balance, m_roles.type);
+    }
     surveySigns();
     if (StatementKind == kStatementKindCard)
         m_table.reversed = true;
@@ -250,6 +255,7 @@ bool TTableEmitter::isDropped(const TParsedTransaction& x, bool carried) const
     return x.Amount() == 0
         || (containsEntry(text, BalanceSummaryWords()) && !containsEntry(text, BalanceExceptionWords()))
         || matchesExactly(text, NonRowWords())
+        || containsEntry(text, SummaryLineWords()) || matchesExactly(text, SummaryLineExactWords())
         || (carried && text.isEmpty())
         || x.Date() == 0;
 }

@@ -9,6 +9,7 @@
 #include "parser/normalisation.h"
 #include "parser/parserstate.h"
 #include "parser/sections.h"
+#include "parser/titlerows.h"
 #include "parser/statementperiod.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
@@ -179,6 +180,8 @@ void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
         SetElementBankCode(CurrentBankCode);
     }
     if (AlignPage(page))
+        page.Sort(TextElementTopComparer());
+    if (TranslateTitleRows(page))
         page.Sort(TextElementTopComparer());
 
     if (m_currentTable == nullptr)
