@@ -93,29 +93,65 @@ void rename(TPage& page, const std::vector<TTitleColumn>& columns)
     }
 }
 
+// Quick look before the full reading of a title: every date title begins
+// with one of these letters.
+bool mayBeDateTitle(const TTextElement& e)
+{
+    constexpr qsizetype kLongestDateTitle = 30;
+    const QString& text = e.Value();
+    if (text.size() > kLongestDateTitle)
+        return false;
+    static const QString firstLetters = QStringLiteral("bdfwvrtд");
+    return firstLetters.contains(text.front().toLower());
+}
+
+// The runs on the line at top, each with the title it names.
+std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
+{
+    std::vector<TTitleColumn> columns;
+    for (const std::unique_ptr<TTextElement>& other : page.Texts) {
+        TTextElement* e = other.get();
+        const int offset = e->Top - top;
+        if (offset < -kSameLine || offset > kSameLine)
+            continue;
+        if (isTextRun(e))
+            columns.push_back(columnOf(e, page));
+        else
+            columns.push_back({e, nullptr, TTitleRole::None});
+    }
+    return columns;
+}
+
+// The title row a date title stands on: its own line, or the line below
+// when the title is the upper half of a stacked one ('Fecha' over
+// 'operación').
+bool translateRowAt(TPage& page, const TTextElement& anchor)
+{
+    std::vector<int> tops {anchor.Top};
+    const TTitleColumn stacked = columnOf(const_cast<TTextElement*>(&anchor), page);
+    if (stacked.partner != nullptr && stacked.partner->Top > anchor.Top)
+        tops.push_back(stacked.partner->Top);
+    for (const int top : tops) {
+        const std::vector<TTitleColumn> columns = lineColumns(page, top);
+        if (isTitleRow(columns)) {
+            rename(page, columns);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool TranslateTitleRows(TPage& page)
 {
     bool changed = false;
     for (int i = 0; i < page.Count(); ++i) {
-        TTextElement* anchor = page.At(i);
-        if (!isTextRun(anchor) || !isDateRole(RoleOfTitle(anchor->Value())))
+        const TTextElement* anchor = page.At(i);
+        if (!isTextRun(anchor) || !mayBeDateTitle(*anchor) || !isDateRole(RoleOfTitle(anchor->Value())))
             continue;
-        std::vector<TTitleColumn> columns;
-        for (const std::unique_ptr<TTextElement>& other : page.Texts) {
-            TTextElement* e = other.get();
-            const int offset = e->Top - anchor->Top;
-            if (offset < -kSameLine || offset > kSameLine)
-                continue;
-            if (isTextRun(e))
-                columns.push_back(columnOf(e, page));
-            else
-                columns.push_back({e, nullptr, TTitleRole::None});
-        }
-        if (!isTitleRow(columns))
+        if (!translateRowAt(page, *anchor))
             continue;
-        rename(page, columns);
         changed = true;
         // Renamed titles are English and no longer make a row of their own;
         // runs taken away moved the ones after them.
