@@ -1,6 +1,7 @@
 #include "parser/statementparser.h"
 
 #include "model/parsedtransaction.h"
+#include "parser/digitgroups.h"
 #include "parser/documentconventions.h"
 #include "parser/elementarena.h"
 #include "parser/emission.h"
@@ -181,6 +182,7 @@ void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
     }
     if (AlignPage(page))
         page.Sort(TextElementTopComparer());
+    JoinSplitDigitGroups(page, *m_arena);
     if (TranslateTitleRows(page))
         page.Sort(TextElementTopComparer());
 
