@@ -145,7 +145,7 @@ void TTextElement::SetValue(const QString& text)
 
     if (dateLike) {
         m_type = tedate;
-        if (text.contains(u'/'))
+        if (text.contains(u'/') && !TDateHelper::DocumentDatesUseDots())
             TDateHelper::ConsiderDotAsSeparator(false);
         return;
     }
