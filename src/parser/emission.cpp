@@ -13,6 +13,7 @@
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 #include "textvalues/amount.h"
+#include "textvalues/amountmarks.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/textutils.h"
 
@@ -84,6 +85,7 @@ private:
     void emitLine(const TLine& line);
     void fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried);
     double signedAmount(const TTextElement& r) const;
+    double balanceValue(const TTextElement& r) const;
     void fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, const TTextElement& r, int date,
         int amount, int check, int description, int type);
     bool isDropped(const TParsedTransaction& x, bool carried) const;
@@ -128,10 +130,6 @@ void TTableEmitter::run()
         m_table.credits = false;
 
     m_roles = FindColumnRoles(m_table);
-    if (qEnvironmentVariableIsSet("BRISVEL_TRACE")) { // TEMPTRACE
-        QStringList t; for (auto* h : m_table.Header->Texts) t << h->Value();
-        qWarning("table lines=%d skip=%d deb=%d cred=%d titles=[%s] date=%d post=%d deb=%d cred=%d amt=%d desc=%d bal=%d type=%d", int(m_table.Lines.size()), m_table.skip, m_table.debits, m_table.credits, qPrintable(t.join(" | ")), m_roles.date, m_roles.postingDate, m_roles.debit, m_roles.credit, m_roles.amount, m_roles.description, m_roles.balance, m_roles.type);
-    }
     surveySigns();
     if (StatementKind == kStatementKindCard)
         m_table.reversed = true;
@@ -156,6 +154,13 @@ void TTableEmitter::run()
 double TTableEmitter::signedAmount(const TTextElement& r) const
 {
     double v = r.AmountValue();
+    // On a bank account a printed mark says which way the money went,
+    // whatever the section or the column's other amounts.
+    if (StatementKind != kStatementKindCard) {
+        const TAmountMark mark = AmountMarkOf(r.Value());
+        if (mark != TAmountMark::None)
+            return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+    }
     if (StatementKind == kStatementKindCard && (m_table.debits || m_table.credits))
         v = m_table.debits ? -std::fabs(v) : std::fabs(v);
     else if (m_table.reversed)
@@ -167,6 +172,19 @@ double TTableEmitter::signedAmount(const TTextElement& r) const
     else if (m_table.credits && v < 0)
         v = std::fabs(v);
     return v;
+}
+
+double TTableEmitter::balanceValue(const TTextElement& r) const
+{
+    const double v = r.AmountValue();
+    // A bank balance marked Cr is in the customer's favour, one marked Dr
+    // overdrawn.
+    if (StatementKind != kStatementKindCard) {
+        const TAmountMark mark = AmountMarkOf(r.Value());
+        if (mark != TAmountMark::None)
+            return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+    }
+    return m_table.reversed ? -v : v;
 }
 
 void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried)
@@ -219,8 +237,7 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
         }
         x.SetTransType(r.Value());
     } else if (k == m_roles.balance) {
-        const double v = r.AmountValue();
-        x.SetBalance(m_table.reversed ? -v : v);
+        x.SetBalance(balanceValue(r));
     }
 }
 
