@@ -14,6 +14,9 @@ namespace {
 
 const QString kPostingDateWords = QStringLiteral("\"POST\",\"EFF DATE\"");
 const QString kRowWords = QStringLiteral("\"ROW\"");
+// A value date (the day the bank counts interest from) never dates a row
+// while the table prints another date.
+const QString kValueDateWords = QStringLiteral("\"VALUE DATE\",\"VALUTA\"");
 
 // One pass of the search: the matching mode and the date list that goes
 // with it; every title found is excluded from later searches of the table.
@@ -106,9 +109,12 @@ TColumnRoles findRoles(const QStringList& titles, bool checksTable)
 {
     TColumnRoles roles;
     QStringList excluded;
+    roles.valueDate = TMatchHelper::MatchList(titles, kValueDateWords, true, true, QString(), &excluded, false);
     runPass(titles, TRolePass(titles, excluded, true, true, DateHeaderWords()), checksTable, roles);
     runPass(titles, TRolePass(titles, excluded, false, true, DateHeaderStartWords()), checksTable, roles);
     runPass(titles, TRolePass(titles, excluded, false, false, DateHeaderExactWords()), checksTable, roles);
+    if (roles.date == kNoColumn)
+        roles.date = roles.valueDate;
     return roles;
 }
 

@@ -18,6 +18,7 @@ constexpr int kNoColumn = -1;
 struct TColumnRoles {
     int date = kNoColumn;
     int postingDate = kNoColumn;
+    int valueDate = kNoColumn;  // dates the row only when no other column does
     int credit = kNoColumn;
     int debit = kNoColumn;
     int amount = kNoColumn;

@@ -9,10 +9,12 @@
 #include "parser/parsercommons.h"
 #include "parser/parserstate.h"
 #include "parser/sectionwords.h"
+#include "parser/summarywords.h"
 #include "parser/tablemodel.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
 #include "textvalues/amount.h"
+#include "textvalues/amountmarks.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/textutils.h"
 
@@ -84,6 +86,7 @@ private:
     void emitLine(const TLine& line);
     void fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried);
     double signedAmount(const TTextElement& r) const;
+    double balanceValue(const TTextElement& r) const;
     void fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, const TTextElement& r, int date,
         int amount, int check, int description, int type);
     bool isDropped(const TParsedTransaction& x, bool carried) const;
@@ -152,6 +155,13 @@ void TTableEmitter::run()
 double TTableEmitter::signedAmount(const TTextElement& r) const
 {
     double v = r.AmountValue();
+    // On a bank account a printed mark says which way the money went,
+    // whatever the section or the column's other amounts.
+    if (StatementKind != kStatementKindCard) {
+        const TAmountMark mark = AmountMarkOf(r.Value());
+        if (mark != TAmountMark::None)
+            return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+    }
     if (StatementKind == kStatementKindCard && (m_table.debits || m_table.credits))
         v = m_table.debits ? -std::fabs(v) : std::fabs(v);
     else if (m_table.reversed)
@@ -163,6 +173,19 @@ double TTableEmitter::signedAmount(const TTextElement& r) const
     else if (m_table.credits && v < 0)
         v = std::fabs(v);
     return v;
+}
+
+double TTableEmitter::balanceValue(const TTextElement& r) const
+{
+    const double v = r.AmountValue();
+    // A bank balance marked Cr is in the customer's favour, one marked Dr
+    // overdrawn.
+    if (StatementKind != kStatementKindCard) {
+        const TAmountMark mark = AmountMarkOf(r.Value());
+        if (mark != TAmountMark::None)
+            return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+    }
+    return m_table.reversed ? -v : v;
 }
 
 void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried)
@@ -215,11 +238,10 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
         }
         x.SetTransType(r.Value());
     } else if (k == m_roles.balance) {
-        const double v = m_table.reversed ? -r.AmountValue() : r.AmountValue();
         if (r.isAmount())
-            x.SetPrintedBalance(v);
+            x.SetPrintedBalance(balanceValue(r));
         else
-            x.SetBalance(v);
+            x.SetBalance(balanceValue(r));
     }
 }
 
@@ -254,6 +276,7 @@ bool TTableEmitter::isDropped(const TParsedTransaction& x, bool carried) const
     return x.Amount() == 0
         || (containsEntry(text, BalanceSummaryWords()) && !containsEntry(text, BalanceExceptionWords()))
         || matchesExactly(text, NonRowWords())
+        || containsEntry(text, SummaryLineWords()) || matchesExactly(text, SummaryLineExactWords())
         || (carried && text.isEmpty())
         || x.Date() == 0;
 }

@@ -5,6 +5,7 @@
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
 #include "parser/parserstate.h"
+#include "parser/summarywords.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
 #include "pdftext/geometry.h"
@@ -306,7 +307,8 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
 
         if (p->Top > row->Middle) {
             if (startsWithEntry(p->Value(), SectionEndWords())
-                || startsWithEntry(p->Value(), BalanceSummaryWords()))
+                || startsWithEntry(p->Value(), BalanceSummaryWords())
+                || startsWithEntry(p->Value(), SummaryLineWords()))
                 break;
             if (rowFirst->ElementType() != tetext && rowFirst->Right() > p->Left)
                 break;

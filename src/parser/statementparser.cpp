@@ -1,6 +1,8 @@
 #include "parser/statementparser.h"
 
 #include "model/parsedtransaction.h"
+#include "parser/digitgroups.h"
+#include "parser/documentconventions.h"
 #include "parser/elementarena.h"
 #include "parser/emission.h"
 #include "parser/headerrecognition.h"
@@ -8,6 +10,7 @@
 #include "parser/normalisation.h"
 #include "parser/parserstate.h"
 #include "parser/sections.h"
+#include "parser/titlerows.h"
 #include "parser/statementperiod.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
@@ -149,6 +152,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     // run starts from no table at all.
     resetTables();
     TDateHelper::ConsiderDotAsSeparator(true);
+    const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     ResetParserState();
     SetElementBankCode(0);
     TWalkState state;
@@ -177,6 +181,9 @@ void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
         SetElementBankCode(CurrentBankCode);
     }
     if (AlignPage(page))
+        page.Sort(TextElementTopComparer());
+    JoinSplitDigitGroups(page, *m_arena);
+    if (TranslateTitleRows(page))
         page.Sort(TextElementTopComparer());
 
     if (m_currentTable == nullptr)

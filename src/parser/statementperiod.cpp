@@ -7,6 +7,7 @@
 #include "pdftext/textpage.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/datetime.h"
+#include "textvalues/periodtext.h"
 #include "textvalues/textutils.h"
 
 namespace {
@@ -89,7 +90,7 @@ TRuleOutcome periodFromText(const TTextElement& h, TCompleteTable& table, TWalkS
 {
     TDateTime d1 = 0;
     TDateTime d2 = 0;
-    if (TDateHelper::FindDateRange(h.Value(), d1, d2)) {
+    if (TDateHelper::FindDateRange(h.Value(), d1, d2) || FindPeriodInText(h.Value(), d1, d2)) {
         if (d1 > 0 && d2 > 0) {
             if (crossesYear(d1, d2)) {
                 table.fromdate = d1;

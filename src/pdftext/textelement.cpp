@@ -145,13 +145,17 @@ void TTextElement::SetValue(const QString& text)
 
     if (dateLike) {
         m_type = tedate;
-        if (text.contains(u'/'))
+        if (text.contains(u'/') && !TDateHelper::DocumentDatesUseDots())
             TDateHelper::ConsiderDotAsSeparator(false);
         return;
     }
     if (amountText()) {
         m_type = tenumber;
-        if (text.contains(u'.') && TDateHelper::DotIsDateSeparator())
+        // A dotted amount shows that dots are no date separators, unless
+        // dots group the digits (decimal comma) or the document is known to
+        // print its dates with dots.
+        if (text.contains(u'.') && TDateHelper::DotIsDateSeparator() && FormatSettings().DecimalSeparator == u'.'
+            && !TDateHelper::DocumentDatesUseDots())
             TDateHelper::ConsiderDotAsSeparator(false);
     } else {
         m_type = tetext;

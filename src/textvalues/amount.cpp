@@ -38,6 +38,23 @@ const QStringList& currencyMarks()
     return marks;
 }
 
+// German and Swiss statements mark debits S (Soll) and credits H (Haben),
+// spaced or right after the last digit.
+void applySollHabenMarks(QString& s)
+{
+    const qsizetype n = s.size();
+    if (n < 2 || (s.back() != u'S' && s.back() != u'H'))
+        return;
+    const QChar before = s[n - 2];
+    const bool spaced = before == u' ' && n >= 3 && isAsciiDigit(s[n - 3]);
+    if (!spaced && !isAsciiDigit(before))
+        return;
+    const bool debit = s.back() == u'S';
+    s.chop(spaced ? 2 : 1);
+    if (debit)
+        s.prepend(u'-');
+}
+
 // Debit marks make the amount negative; a trailing C (credit) only goes.
 void applyDebitCreditMarks(QString& s)
 {
@@ -57,6 +74,7 @@ void applyDebitCreditMarks(QString& s)
     s = textutils::ReplaceFirst(s, QStringLiteral("CR "), QStringLiteral("-"));
     if (s.endsWith(QStringLiteral("CR")))
         s = textutils::ReplaceFirst(s, QStringLiteral("CR"), QStringLiteral("-"));
+    applySollHabenMarks(s);
 }
 
 // '1.234,56' and '1 234,56': a comma with two digits after it is the
@@ -133,12 +151,12 @@ bool readDecimal(const QString& s, QChar decimalSeparator, double& value)
 
 // The letters (either case) that some step of the parse removes: those of
 // the currency marks (US$, USD, GBP, EUR, POS), of the debit and credit
-// marks (DR, OD, D, C, CR) and of KT. Any other letter stays in the text
+// marks (DR, OD, D, C, CR, S, H) and of KT. Any other letter stays in the text
 // and makes the strict parse fail.
 constexpr quint32 letterBit(char c) { return 1u << (c - 'A'); }
 constexpr quint32 kRemovableLetters = letterBit('U') | letterBit('S') | letterBit('D') | letterBit('G')
     | letterBit('B') | letterBit('P') | letterBit('E') | letterBit('R') | letterBit('O') | letterBit('C')
-    | letterBit('K') | letterBit('T');
+    | letterBit('K') | letterBit('T') | letterBit('H');
 
 // '54.75', '184,465.42': digits grouped by commas in threes (or not at all),
 // one dot and one or two decimals. With "." as decimal separator every step
@@ -230,8 +248,13 @@ bool ParseAmountWithoutShortcuts(const QString& text, double& value, bool strict
     applyDebitCreditMarks(s);
 
     textutils::RemoveAll(s, u"KT");
+    // Spaces and apostrophes that group digits: no-break, narrow no-break
+    // and thin spaces, straight and typographic apostrophes.
     s.remove(QChar(0x00A0));
+    s.remove(QChar(0x202F));
+    s.remove(QChar(0x2009));
     s.remove(u'\'');
+    s.remove(QChar(0x2019));
 
     applyDecimalComma(s);
 

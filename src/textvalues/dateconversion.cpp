@@ -4,6 +4,7 @@
 #include "textvalues/datehelper.h"
 
 #include "textvalues/dateconversiondetail.h"
+#include "textvalues/dayfirstdates.h"
 #include "textvalues/formatsettings.h"
 #include "textvalues/matchhelper.h"
 #include "textvalues/textutils.h"
@@ -354,9 +355,11 @@ namespace {
 
 // The conversion proper. dateFormat and yearToUse are resolved (no empty
 // format, no year 0); proved receives the order the date proves, if any.
-bool readDate(const QString& text, TDateTime& date, const QString& dateFormat, int yearToUse, QString& proved)
+bool readDate(const QString& printed, TDateTime& date, const QString& dateFormat, int yearToUse, QString& proved)
 {
     date = 0;
+    const QString dayFirst = DayFirstDateInEnglish(printed);
+    const QString& text = dayFirst.isNull() ? printed : dayFirst;
     // Nothing below puts a digit into the text, and a text without a digit
     // 1 to 9 holds no day (looksLikeDate): most runs of a page end here.
     if (!hasNonZeroDigit(text))

@@ -16,6 +16,7 @@ struct TDateState {
     QString preferred;
     QString confirmed;
     bool dotIsSeparator = true;
+    bool documentDatesUseDots = false;
 };
 
 const QStringList& defaultFormats()
@@ -279,6 +280,10 @@ void TDateHelper::SetStatementYear(int year) { state().statementYear = year; }
 void TDateHelper::ConsiderDotAsSeparator(bool flag) { state().dotIsSeparator = flag; }
 
 bool TDateHelper::DotIsDateSeparator() { return state().dotIsSeparator; }
+
+void TDateHelper::SetDocumentDatesUseDots(bool flag) { state().documentDatesUseDots = flag; }
+
+bool TDateHelper::DocumentDatesUseDots() { return state().documentDatesUseDots; }
 
 QString TDateHelper::NormalizeDateFormat(const QString& pattern)
 {

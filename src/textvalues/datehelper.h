@@ -97,6 +97,12 @@ public:
     static void ConsiderDotAsSeparator(bool flag);
     static bool DotIsDateSeparator();
 
+    // Whether the statement being read prints its dates with dots
+    // ('02.01.', '04.03.24'): then a dotted amount no longer rules out
+    // dotted dates. Off at start.
+    static void SetDocumentDatesUseDots(bool flag);
+    static bool DocumentDatesUseDots();
+
     // A user's pattern as an output format: double quotes removed, every
     // character other than D, M, Y (either case) enclosed in double quotes:
     // 'DD.MM.YYYY' -> 'DD"."MM"."YYYY'.

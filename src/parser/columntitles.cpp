@@ -1,0 +1,151 @@
+#include "parser/columntitles.h"
+
+#include <QHash>
+
+#include <initializer_list>
+
+namespace {
+
+struct TTitles {
+    TTitleRole role;
+    std::initializer_list<const char16_t*> titles;
+};
+
+// Folded titles per role. Dutch, German, French, Spanish, Portuguese,
+// Italian, Polish, Russian; English only where another language writes
+// the same word (French 'Date', 'Débit', 'Crédit').
+const TTitles kTitles[] = {
+    {TTitleRole::BookingDate,
+        {u"datum", u"buchungstag", u"butag", u"buchungsdatum", u"buchung", u"buchdatum", u"boekdatum",
+            u"boekingsdatum", u"transactiedatum", u"date", u"dateoperation", u"datedoperation",
+            u"datecomptable", u"fecha", u"fechaoperacion", u"foper", u"foperacion", u"fechaop",
+            u"fechacontable", u"data", u"datamovimento", u"datamov", u"datalancamento", u"dataoperacao",
+            u"dataoperazione", u"dataoper", u"datacontabile", u"dataoperacji", u"dataksiegowania",
+            u"дата", u"датаоперации", u"датапроводки"}},
+    {TTitleRole::ValueDate,
+        {u"wert", u"valuta", u"wertstellung", u"valutadatum", u"rentedatum", u"valeur", u"datevaleur",
+            u"datedevaleur", u"fechavalor", u"fvalor", u"datavaluta", u"datavalor", u"datawaluty",
+            u"датавалютирования"}},
+    {TTitleRole::Description,
+        {u"vorgang", u"verwendungszweck", u"buchungstext", u"text", u"beschreibung", u"erlauterung",
+            u"umsatzart", u"omschrijving", u"naamomschrijving", u"naam", u"mededelingen", u"libelle",
+            u"libelleoperation", u"libelledeloperation", u"natureoperation", u"concepto", u"descripcion",
+            u"detalle", u"movimiento", u"historico", u"descricao", u"lancamento", u"descrizione", u"causale",
+            u"descrizioneoperazione", u"opis", u"opisoperacji", u"tytul", u"tytulem", u"описание",
+            u"назначениеплатежа", u"содержаниеоперации"}},
+    {TTitleRole::Debit,
+        {u"soll", u"belastung", u"belastungen", u"ausgang", u"ausgange", u"lastschrift", u"af", u"debet",
+            u"debit", u"debits", u"cargos", u"cargo", u"debe", u"debito", u"debitos", u"saidas", u"uscite",
+            u"dare", u"addebiti", u"obciazenia", u"obciazenie", u"wyplaty", u"списание", u"расход",
+            u"дебет"}},
+    {TTitleRole::Credit,
+        {u"haben", u"gutschrift", u"gutschriften", u"eingang", u"eingange", u"bij", u"credit", u"credits",
+            u"abonos", u"abono", u"haber", u"credito", u"creditos", u"entradas", u"entrate", u"avere",
+            u"accrediti", u"uznania", u"uznanie", u"wplaty", u"зачисление", u"приход", u"кредит"}},
+    {TTitleRole::Amount,
+        {u"betrag", u"umsatz", u"bedrag", u"importe", u"valor", u"montante", u"importo", u"montant",
+            u"kwota", u"сумма", u"суммаоперации"}},
+    {TTitleRole::Balance,
+        {u"saldo", u"kontostand", u"solde", u"остаток", u"saldocontable", u"saldodisponible"}},
+    {TTitleRole::Direction,
+        {u"afbij", u"bijaf", u"drcr", u"crdr", u"sh", u"dc", u"cd", u"sollhaben", u"debetcredit"}},
+    {TTitleRole::Reference,
+        {u"documento", u"referenz", u"referentie", u"referencia", u"riferimento", u"numerdokumentu"}},
+};
+
+// The words a title may end with that name the currency of its column.
+const char16_t* const kCurrencySuffixes[] = {
+    u"eur", u"chf", u"usd", u"gbp", u"inr", u"brl", u"pln", u"rub", u"czk", u"huf", u"sek", u"nok", u"dkk",
+    u"r", u"zl", u"руб", u"rs",
+};
+
+bool isCurrencySuffix(QStringView word)
+{
+    for (const char16_t* suffix : kCurrencySuffixes) {
+        if (word == QStringView(suffix))
+            return true;
+    }
+    return false;
+}
+
+const QHash<QString, TTitleRole>& rolesByTitle()
+{
+    static const QHash<QString, TTitleRole> roles = [] {
+        QHash<QString, TTitleRole> map;
+        for (const TTitles& group : kTitles) {
+            for (const char16_t* title : group.titles)
+                map.insert(QString::fromUtf16(title), group.role);
+        }
+        return map;
+    }();
+    return roles;
+}
+
+}  // namespace
+
+QString FoldedTitle(const QString& title)
+{
+    constexpr qsizetype kLongestTitle = 45;
+    if (title.size() > kLongestTitle)
+        return {};
+    // Words of letters, accents dropped; everything else separates words.
+    QStringList words;
+    QString word;
+    for (const QChar c : title.toLower().normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (c.isLetterOrNumber()) {
+            word += c == QChar(0x0142) ? QChar(u'l') : c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    if (words.size() > 1 && isCurrencySuffix(words.back()))
+        words.removeLast();
+    return words.join(QString());
+}
+
+TTitleRole RoleOfTitle(const QString& title)
+{
+    const QString folded = FoldedTitle(title);
+    if (folded.isEmpty())
+        return TTitleRole::None;
+    return rolesByTitle().value(folded, TTitleRole::None);
+}
+
+bool IsEnglishTitle(const QString& title)
+{
+    static const QStringList english = {QStringLiteral("date"), QStringLiteral("debit"), QStringLiteral("debits"),
+        QStringLiteral("credit"), QStringLiteral("credits"), QStringLiteral("text")};
+    return english.contains(FoldedTitle(title));
+}
+
+QString EnglishTitleOf(TTitleRole role)
+{
+    switch (role) {
+    case TTitleRole::BookingDate:
+        return QStringLiteral("DATE");
+    case TTitleRole::ValueDate:
+        return QStringLiteral("VALUE DATE");
+    case TTitleRole::Description:
+        return QStringLiteral("DESCRIPTION");
+    case TTitleRole::Debit:
+        return QStringLiteral("DEBIT");
+    case TTitleRole::Credit:
+        return QStringLiteral("CREDIT");
+    case TTitleRole::Amount:
+        return QStringLiteral("AMOUNT");
+    case TTitleRole::Balance:
+        return QStringLiteral("BALANCE");
+    case TTitleRole::Direction:
+        return QStringLiteral("TYPE");
+    case TTitleRole::Reference:
+        return QStringLiteral("REFERENCE");
+    case TTitleRole::None:
+        break;
+    }
+    return {};
+}

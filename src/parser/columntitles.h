@@ -1,0 +1,38 @@
+#pragma once
+// Column titles of statements printed in German, Dutch, French, Spanish,
+// Portuguese, Italian, Polish and Russian, and the roles they name.
+//
+// A title is read lower-cased, without accents, punctuation, spaces or a
+// currency after it: 'Soll EUR', 'Importe (EUR)', 'Valor (R$)', 'F. Oper.'
+// and 'Naam / Omschrijving' are 'soll', 'importe', 'valor', 'foper' and
+// 'naamomschrijving'. A title names a role only when it equals one of the
+// known titles of that role; nothing is guessed from a part of it.
+
+#include <QString>
+
+enum class TTitleRole {
+    None,
+    BookingDate,  // the date that dates the row
+    ValueDate,    // Valuta, Wert, Valeur...: never dates the row
+    Description,
+    Debit,
+    Credit,
+    Amount,
+    Balance,
+    Direction,    // a column holding only a debit or credit mark: Af/Bij, S/H, Dr/Cr
+    Reference,
+};
+
+// The title as it is compared: see above.
+QString FoldedTitle(const QString& title);
+
+TTitleRole RoleOfTitle(const QString& title);
+
+// True when the title is one of the English titles the parser's own lists
+// already read, so renaming it would change nothing.
+bool IsEnglishTitle(const QString& title);
+
+// The English title the header recognition reads for a role ("DATE",
+// "VALUE DATE", "DESCRIPTION", "DEBIT", "CREDIT", "AMOUNT", "BALANCE",
+// "TYPE", "REFERENCE"); empty for None.
+QString EnglishTitleOf(TTitleRole role);

@@ -1,0 +1,61 @@
+#include "parser/digitgroups.h"
+
+#include "parser/elementarena.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textpage.h"
+#include "textvalues/amount.h"
+
+namespace {
+
+constexpr int kSameLine = 1;
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// '1', '12', '-1', '€1': the leading group of an amount.
+bool isLeadingGroup(const QString& text)
+{
+    qsizetype digits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isDigit(c))
+            ++digits;
+        else if (digits > 0 || i > 0 || c.isLetterOrNumber() || c.isSpace())
+            return false;
+    }
+    return digits >= 1 && digits <= 3;
+}
+
+// '150,00', '234.567,89', '203.88 CR': three digits, then a separator.
+bool startsWithGroup(const QString& text)
+{
+    return text.size() > 4 && isDigit(text[0]) && isDigit(text[1]) && isDigit(text[2])
+        && (text[3] == u',' || text[3] == u'.' || text[3] == u'\'' || text[3] == QChar(0x2019));
+}
+
+bool belongTogether(const TTextElement& h, const TTextElement& v)
+{
+    const int gap = v.Left - h.Right() - 1;
+    return h.Top - v.Top <= kSameLine && v.Top - h.Top <= kSameLine && gap >= 0 && 2 * gap <= h.Height
+        && isLeadingGroup(h.Value()) && startsWithGroup(v.Value());
+}
+
+}  // namespace
+
+bool JoinSplitDigitGroups(TPage& page, TElementArena& arena)
+{
+    bool changed = false;
+    for (int i = 0; i + 1 < page.Count(); ++i) {
+        TTextElement& h = *page.At(i);
+        const TTextElement& v = *page.At(i + 1);
+        if (!belongTogether(h, v))
+            continue;
+        const QString joined = h.Value() + u' ' + v.Value();
+        if (!IsAmountText(joined))
+            continue;
+        h.Width = v.Right() - h.Left + 1;
+        h.SetValue(joined);
+        arena.TakeFromPage(page, i + 1);
+        changed = true;
+    }
+    return changed;
+}

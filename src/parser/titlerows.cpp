@@ -1,0 +1,161 @@
+#include "parser/titlerows.h"
+
+#include "parser/columntitles.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textpage.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Runs whose tops differ by this much or less stand on one line.
+constexpr int kSameLine = 2;
+// The second line of a stacked title starts within this many title heights.
+constexpr double kStackedLineHeights = 1.6;
+constexpr int kTitlesNeeded = 3;
+
+struct TTitleColumn {
+    TTextElement* run = nullptr;       // on the title row
+    TTextElement* partner = nullptr;   // the other half of a stacked title, or null
+    TTitleRole role = TTitleRole::None;
+};
+
+bool isTextRun(const TTextElement* e) { return e != nullptr && e->ElementType() == tetext && !e->Value().isEmpty(); }
+
+bool overlapsHorizontally(const TTextElement& a, const TTextElement& b)
+{
+    return a.Left <= b.Right() && b.Left <= a.Right();
+}
+
+// The title of run, joined with a run stacked above or below it when the
+// two together name a column.
+TTitleColumn columnOf(TTextElement* run, const TPage& page)
+{
+    TTitleColumn column {run, nullptr, RoleOfTitle(run->Value())};
+    const double reach = kStackedLineHeights * run->Height;
+    for (const std::unique_ptr<TTextElement>& other : page.Texts) {
+        TTextElement* p = other.get();
+        if (p == run || !isTextRun(p) || !overlapsHorizontally(*run, *p))
+            continue;
+        const int gap = run->Top - p->Top;
+        TTitleRole joined = TTitleRole::None;
+        if (gap > kSameLine && gap <= reach)
+            joined = RoleOfTitle(p->Value() + u' ' + run->Value());
+        else if (-gap > kSameLine && -gap <= reach)
+            joined = RoleOfTitle(run->Value() + u' ' + p->Value());
+        if (joined != TTitleRole::None) {
+            column.partner = p;
+            column.role = joined;
+            return column;
+        }
+    }
+    return column;
+}
+
+bool isDateRole(TTitleRole role) { return role == TTitleRole::BookingDate || role == TTitleRole::ValueDate; }
+
+bool isMoneyRole(TTitleRole role)
+{
+    return role == TTitleRole::Debit || role == TTitleRole::Credit || role == TTitleRole::Amount
+        || role == TTitleRole::Balance;
+}
+
+bool isTitleRow(const std::vector<TTitleColumn>& columns)
+{
+    int titles = 0;
+    bool date = false;
+    bool money = false;
+    bool foreign = false;
+    for (const TTitleColumn& c : columns) {
+        if (c.role == TTitleRole::None)
+            continue;
+        ++titles;
+        date = date || isDateRole(c.role);
+        money = money || isMoneyRole(c.role);
+        foreign = foreign || c.partner != nullptr || !IsEnglishTitle(c.run->Value());
+    }
+    return titles >= kTitlesNeeded && date && money && foreign && 2 * titles >= int(columns.size());
+}
+
+void rename(TPage& page, const std::vector<TTitleColumn>& columns)
+{
+    for (const TTitleColumn& c : columns) {
+        if (c.role == TTitleRole::None)
+            continue;
+        c.run->SetValue(EnglishTitleOf(c.role));
+        if (c.partner != nullptr) {
+            // The title now stands on the row's line; its other half goes.
+            c.run->Width = std::max(c.run->Right(), c.partner->Right()) - std::min(c.run->Left, c.partner->Left) + 1;
+            c.run->Left = std::min(c.run->Left, c.partner->Left);
+            page.Take(page.IndexOf(c.partner));
+        }
+    }
+}
+
+// Quick look before the full reading of a title: every date title begins
+// with one of these letters.
+bool mayBeDateTitle(const TTextElement& e)
+{
+    constexpr qsizetype kLongestDateTitle = 30;
+    const QString& text = e.Value();
+    if (text.size() > kLongestDateTitle)
+        return false;
+    static const QString firstLetters = QStringLiteral("bdfwvrtд");
+    return firstLetters.contains(text.front().toLower());
+}
+
+// The runs on the line at top, each with the title it names.
+std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
+{
+    std::vector<TTitleColumn> columns;
+    for (const std::unique_ptr<TTextElement>& other : page.Texts) {
+        TTextElement* e = other.get();
+        const int offset = e->Top - top;
+        if (offset < -kSameLine || offset > kSameLine)
+            continue;
+        if (isTextRun(e))
+            columns.push_back(columnOf(e, page));
+        else
+            columns.push_back({e, nullptr, TTitleRole::None});
+    }
+    return columns;
+}
+
+// The title row a date title stands on: its own line, or the line below
+// when the title is the upper half of a stacked one ('Fecha' over
+// 'operación').
+bool translateRowAt(TPage& page, const TTextElement& anchor)
+{
+    std::vector<int> tops {anchor.Top};
+    const TTitleColumn stacked = columnOf(const_cast<TTextElement*>(&anchor), page);
+    if (stacked.partner != nullptr && stacked.partner->Top > anchor.Top)
+        tops.push_back(stacked.partner->Top);
+    for (const int top : tops) {
+        const std::vector<TTitleColumn> columns = lineColumns(page, top);
+        if (isTitleRow(columns)) {
+            rename(page, columns);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TranslateTitleRows(TPage& page)
+{
+    bool changed = false;
+    for (int i = 0; i < page.Count(); ++i) {
+        const TTextElement* anchor = page.At(i);
+        if (!isTextRun(anchor) || !mayBeDateTitle(*anchor) || !isDateRole(RoleOfTitle(anchor->Value())))
+            continue;
+        if (!translateRowAt(page, *anchor))
+            continue;
+        changed = true;
+        // Renamed titles are English and no longer make a row of their own;
+        // runs taken away moved the ones after them.
+        i = std::max(-1, i - 2);
+    }
+    return changed;
+}

@@ -1,0 +1,29 @@
+#include "textvalues/amountmarks.h"
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
+TAmountMark AmountMarkOf(const QString& text)
+{
+    QStringView s = QStringView(text).trimmed();
+    qsizetype letters = 0;
+    while (letters < s.size() && s[s.size() - 1 - letters].isLetter())
+        ++letters;
+    if (letters == 0 || letters > 2)
+        return TAmountMark::None;
+    const QStringView mark = s.last(letters);
+    QStringView number = s.chopped(letters);
+    if (number.endsWith(u' ') || number.endsWith(QChar(0x00A0)))
+        number.chop(1);
+    if (number.isEmpty() || !isDigit(number.back()))
+        return TAmountMark::None;
+    const QString upper = mark.toString().toUpper();
+    if (upper == u"DR" || upper == u"D" || upper == u"S")
+        return TAmountMark::Debit;
+    if (upper == u"CR" || upper == u"C" || upper == u"H")
+        return TAmountMark::Credit;
+    return TAmountMark::None;
+}

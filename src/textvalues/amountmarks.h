@@ -1,0 +1,15 @@
+#pragma once
+// Which way a printed amount's letter mark says the money went: 'DR',
+// 'Dr', 'D' and 'S' (Soll) mark a debit, 'CR', 'Cr', 'C' and 'H' (Haben)
+// a credit, spaced or right after the number, in any letter case
+// ('76.31 DR', '2,793.24 Cr', '1.320,00 D', '12,00H').
+//
+// The value of such a text (amount.h) follows the older rule that reads
+// ' CR' as a minus; on a bank account a credit is money in, so callers
+// that know the account kind take the direction from here. Pure.
+
+#include <QString>
+
+enum class TAmountMark { None, Debit, Credit };
+
+TAmountMark AmountMarkOf(const QString& text);
