@@ -20,6 +20,7 @@ const QStringList& openingPhrases()
         u"SALDOVORTRAG"_qs, u"SALDO VORTRAG"_qs, u"SALDO ANTERIOR"_qs, u"SALDO INICIAL"_qs,
         u"BEGINSALDO"_qs, u"OPENINGSSALDO"_qs, u"OPENINGSALDO"_qs, u"VORIG SALDO"_qs, u"ANCIEN SOLDE"_qs,
         u"SOLDE PRECEDENT"_qs, u"SOLDE INITIAL"_qs, u"SOLDE D'OUVERTURE"_qs, u"SOLDE AU DEBUT"_qs,
+        u"SOLDE CREDITEUR AU"_qs, u"SOLDE DEBITEUR AU"_qs,
         u"SALDO INIZIALE"_qs, u"SALDO PRECEDENTE"_qs, u"SALDO POCZATKOWE"_qs, u"SALDO OORGEBRING"_qs,
         u"ВХОДЯЩИИ ОСТАТОК"_qs, u"ОСТАТОК НА НАЧАЛО"_qs, u"НАЧАЛЬНЫИ ОСТАТОК"_qs, u"ВХІДНИИ ЗАЛИШОК"_qs,
         u"ЗАЛИШОК НА ПОЧАТОК"_qs};

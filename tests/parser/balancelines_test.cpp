@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, BalanceLineWords, ::testing::Values(
     LineCase{u"SALDO ANTERIOR", K::Opening}, LineCase{u"SALDO FINAL", K::Closing},
     LineCase{u"Beginsaldo", K::Opening}, LineCase{u"Eindsaldo", K::Closing},
     LineCase{u"NOUVEAU SOLDE", K::Closing}, LineCase{u"Solde précédent", K::Opening},
+    LineCase{u"SOLDE CRÉDITEUR AU 30/04/2024", K::Opening}, LineCase{u"NOUVEAU SOLDE CRÉDITEUR AU 31/05/2024", K::Closing},
     LineCase{u"SALDO INIZIALE", K::Opening}, LineCase{u"Saldo finale", K::Closing},
     LineCase{u"Saldo początkowe", K::Opening}, LineCase{u"Saldo końcowe", K::Closing},
     LineCase{u"Входящий остаток", K::Opening}, LineCase{u"Исходящий остаток", K::Closing},

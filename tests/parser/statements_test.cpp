@@ -6,9 +6,9 @@
 // found in the memo or the payee (letters and digits compared, case
 // ignored), and a printed check number must be the check number.
 //
-// Each statement is then proven against the balances it prints (signs the
-// balances repair included), as a loaded statement is, and the verdict is
-// checked.
+// Each statement is then proven against the balances it prints, as a
+// loaded statement is, so signs the balances repair count as the user sees
+// them; SampleVerdicts checks each proof's verdict.
 //
 // Where the parser's rules give another result than a reader, the
 // difference is listed in kKnownDifferences with the reason; the test
@@ -38,7 +38,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -77,9 +76,10 @@ const std::vector<TKnownDifference> kKnownDifferences = {};
 // sample lists the transaction date. The posting dates printed there lie
 // within this many days after it.
 constexpr qint64 kPostingDelayDays = 3;
-const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02"};
+const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02", "corran_card_2023_12"};
 
-// The verdict of each sample's balance proof. The card statements and
+// The verdict of each sample's balance proof (every sample with balances is
+// proven, or repaired where its amounts carry no sign). The card statements and
 // cobalt print their balances only in the summary box, outside any table:
 // nothing there is read.
 struct TExpectedVerdict {
@@ -97,16 +97,15 @@ const TExpectedVerdict kVerdicts[] = {
     {"ashgrove_chequing_2024_03", TProofVerdict::Proven},
     // Unsigned amounts: only the running balance gives each its sign.
     {"quarry_hill_checking_2024_06", TProofVerdict::Repaired},
+    {"alstertor_kontoauszug_2024_02", TProofVerdict::Proven},
+    {"corran_card_2023_12", TProofVerdict::NoBalances},
+    {"dijkhuis_afschrift_2024_01", TProofVerdict::Proven},
+    {"felsegg_kontoauszug_2024_03", TProofVerdict::Proven},
+    {"ribalta_extracto_2024_03", TProofVerdict::Proven},
+    {"rivoire_releve_2024_05", TProofVerdict::Proven},
+    {"serra_azul_extrato_2024_04", TProofVerdict::Proven},
+    {"vaigai_savings_2024_01", TProofVerdict::Proven},
 };
-
-std::optional<TProofVerdict> expectedVerdict(const QString& statement)
-{
-    for (const TExpectedVerdict& v : kVerdicts) {
-        if (statement == QString::fromUtf8(v.statement))
-            return v.verdict;
-    }
-    return std::nullopt;
-}
 
 QString letters(const QString& text)
 {
@@ -227,11 +226,7 @@ TEST_P(SampleStatements, GiveThePrintedTransactions)
     {
         TPDFStatementParser parser;
         EXPECT_TRUE(parser.Parse(testpaths::dataFile(name + QStringLiteral(".pdf")), found));
-        const TBalanceProof proof = ProveStatement(found, parser.Balances());
-        const std::optional<TProofVerdict> verdict = expectedVerdict(name);
-        ASSERT_TRUE(verdict) << qPrintable(name);
-        EXPECT_EQ(proof.verdict, *verdict) << qPrintable(name) << " after row " << proof.afterRow << " by "
-                                           << proof.difference;
+        ProveStatement(found, parser.Balances());
     }
 
     const bool postingDates = usesPostingDates(name);
@@ -269,6 +264,22 @@ TEST_P(SampleStatements, GiveThePrintedTransactions)
     differences.sort();
     EXPECT_EQ(differences, knownDifferences(name)) << qPrintable(name);
 }
+
+class SampleVerdicts : public StatementsTest, public ::testing::WithParamInterface<TExpectedVerdict> {};
+
+TEST_P(SampleVerdicts, ProveTheirPrintedBalances)
+{
+    const QString name = QString::fromUtf8(GetParam().statement);
+    TPDFStatementParser parser;
+    parser.Parse(testpaths::dataFile(name + QStringLiteral(".pdf")), found);
+    ASSERT_FALSE(found.isEmpty()) << qPrintable(name);
+    const TBalanceProof proof = ProveStatement(found, parser.Balances());
+    EXPECT_EQ(proof.verdict, GetParam().verdict)
+        << qPrintable(name) << " after row " << proof.afterRow << " by " << proof.difference;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SampleVerdicts, ::testing::ValuesIn(kVerdicts),
+    [](const ::testing::TestParamInfo<TExpectedVerdict>& info) { return std::string(info.param.statement); });
 
 TEST_F(StatementsTest, DayMonthOrderIsLearntAndTheFileReadAgain)
 {
@@ -359,7 +370,9 @@ TEST(StatementTables, DISABLED_DumpTables)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
     ::testing::Values("harborview_checking_2023_05", "cobalt_sectioned_2024_02", "tidewater_card_2023_12",
         "zuiderzee_rekening_2024_03", "pennant_uk_current_2024_01", "marlowe_fcu_share_draft_2024_04",
-        "alder_card_2024_02", "ashgrove_chequing_2024_03", "quarry_hill_checking_2024_06"),
+        "alder_card_2024_02", "ashgrove_chequing_2024_03", "quarry_hill_checking_2024_06",
+        "alstertor_kontoauszug_2024_02", "corran_card_2023_12", "dijkhuis_afschrift_2024_01",
+        "felsegg_kontoauszug_2024_03", "ribalta_extracto_2024_03", "vaigai_savings_2024_01"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
