@@ -12,6 +12,7 @@
 #include "parser/sections.h"
 #include "parser/titlerows.h"
 #include "parser/statementperiod.h"
+#include "parser/summarybalances.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
 #include "pdftext/pdf2extractor.h"
@@ -151,6 +152,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     // Tables of an earlier run refer to runs of pages that may be gone; a
     // run starts from no table at all.
     resetTables();
+    const TSummaryBalances summary = FindSummaryBalances(pages);
     TDateHelper::ConsiderDotAsSeparator(true);
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     ResetParserState();
@@ -167,7 +169,9 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
         TDateHelper::SetConfirmedAsPreferredDateFormat();
         m_dateOrderCorrected = true;
     }
+    const int firstRow = static_cast<int>(transactions.size());
     emitTables(transactions);
+    AddSummaryBalances(summary, static_cast<int>(transactions.size()) - firstRow, m_balances.card, m_balances);
 }
 
 void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)

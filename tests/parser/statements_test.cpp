@@ -78,18 +78,17 @@ const std::vector<TKnownDifference> kKnownDifferences = {};
 constexpr qint64 kPostingDelayDays = 3;
 const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02", "corran_card_2023_12"};
 
-// The verdict of each sample's balance proof (every sample with balances is
-// proven, or repaired where its amounts carry no sign). The card statements and
-// cobalt print their balances only in the summary box, outside any table:
-// nothing there is read.
+// The verdict of each sample's balance proof: every sample that prints
+// balances is proven, or repaired where its amounts carry no sign. Alder
+// prints its new balance but no previous one: nothing to check it against.
 struct TExpectedVerdict {
     const char* statement;
     TProofVerdict verdict;
 };
 const TExpectedVerdict kVerdicts[] = {
     {"harborview_checking_2023_05", TProofVerdict::Proven},
-    {"cobalt_sectioned_2024_02", TProofVerdict::NoBalances},
-    {"tidewater_card_2023_12", TProofVerdict::NoBalances},
+    {"cobalt_sectioned_2024_02", TProofVerdict::Proven},
+    {"tidewater_card_2023_12", TProofVerdict::Proven},
     {"zuiderzee_rekening_2024_03", TProofVerdict::Proven},
     {"pennant_uk_current_2024_01", TProofVerdict::Proven},
     {"marlowe_fcu_share_draft_2024_04", TProofVerdict::Proven},
@@ -98,7 +97,7 @@ const TExpectedVerdict kVerdicts[] = {
     // Unsigned amounts: only the running balance gives each its sign.
     {"quarry_hill_checking_2024_06", TProofVerdict::Repaired},
     {"alstertor_kontoauszug_2024_02", TProofVerdict::Proven},
-    {"corran_card_2023_12", TProofVerdict::NoBalances},
+    {"corran_card_2023_12", TProofVerdict::Proven},
     {"dijkhuis_afschrift_2024_01", TProofVerdict::Proven},
     {"felsegg_kontoauszug_2024_03", TProofVerdict::Proven},
     {"ribalta_extracto_2024_03", TProofVerdict::Proven},

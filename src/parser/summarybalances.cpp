@@ -1,0 +1,73 @@
+#include "parser/summarybalances.h"
+
+#include "model/statementbalances.h"
+#include "parser/balancelines.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textpage.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// A label longer than this is a sentence, not a summary line's label.
+constexpr int kMaxLabelLength = 40;
+// Runs whose tops differ by this much stand on one line.
+constexpr int kSameLineTolerance = 2;
+
+// The amount printed nearest after the label on its line.
+std::optional<double> amountAfter(const TPage& page, const TTextElement& label)
+{
+    const TTextElement* best = nullptr;
+    for (const std::unique_ptr<TTextElement>& run : page.Texts) {
+        if (!run->isAmount() || run->Left <= label.Right() || std::abs(run->Top - label.Top) > kSameLineTolerance)
+            continue;
+        if (best == nullptr || run->Left < best->Left)
+            best = run.get();
+    }
+    if (best == nullptr)
+        return std::nullopt;
+    return best->AmountValue();
+}
+
+void readPage(const TPage& page, TSummaryBalances& summary)
+{
+    for (const std::unique_ptr<TTextElement>& run : page.Texts) {
+        if (!run->isText() || run->Value().size() > kMaxLabelLength)
+            continue;
+        const TBalanceLineKind kind = ClassifyBalanceLine(run->Value());
+        std::optional<double>& slot = kind == TBalanceLineKind::Opening ? summary.opening : summary.closing;
+        if ((kind != TBalanceLineKind::Opening && kind != TBalanceLineKind::Closing) || slot)
+            continue;
+        slot = amountAfter(page, *run);
+    }
+}
+
+bool hasLineAt(const TStatementBalances& balances, int afterRow)
+{
+    return std::any_of(balances.lines.begin(), balances.lines.end(),
+        [afterRow](const TBalanceLine& line) { return line.afterRow == afterRow; });
+}
+
+}  // namespace
+
+TSummaryBalances FindSummaryBalances(const TPageList& pages)
+{
+    TSummaryBalances summary;
+    if (pages.empty())
+        return summary;
+    if (pages.front())
+        readPage(*pages.front(), summary);
+    if (pages.size() > 1 && pages.back())
+        readPage(*pages.back(), summary);
+    return summary;
+}
+
+void AddSummaryBalances(const TSummaryBalances& summary, int rows, bool card, TStatementBalances& balances)
+{
+    const double sign = card ? -1 : 1;
+    if (summary.opening && !hasLineAt(balances, 0))
+        balances.lines.insert(balances.lines.begin(), {0, sign * *summary.opening, false});
+    if (summary.closing && !balances.Closing())
+        balances.lines.push_back({rows, sign * *summary.closing, true});
+}
