@@ -6,6 +6,7 @@
 #include "fuzzsupport.h"
 #include "statementoutput.h"
 
+#include "model/balanceproof.h"
 #include "model/parsedtransaction.h"
 #include "parser/statementparser.h"
 #include "pdftext/textelement.h"
@@ -13,6 +14,7 @@
 #include "textvalues/datehelper.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         TPDFStatementParser parser;
         parser.Run(pages, transactions);
+        // The balance proof changes signs only when it repairs them.
+        std::vector<double> amounts;
+        for (const TParsedTransaction* t : transactions)
+            amounts.push_back(t->Amount());
+        const TBalanceProof proof = ProveStatement(transactions, parser.Balances());
+        fuzzsupport::Require(proof.rows.size() == amounts.size(), "the proof sees every transaction");
+        for (std::size_t i = 0; i < amounts.size(); ++i) {
+            const double now = transactions[static_cast<qsizetype>(i)]->Amount();
+            fuzzsupport::Require(proof.verdict == TProofVerdict::Repaired ? now == amounts[i] || now == -amounts[i]
+                                                                          : now == amounts[i],
+                "only a repair changes a sign, and nothing else");
+        }
         // The tables refer to the pages' runs: they go first.
     }
     pages.clear();

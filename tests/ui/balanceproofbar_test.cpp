@@ -2,12 +2,10 @@
 // verdict), the rows it marks and the End balance box it fills.
 
 #include "uitestwindow.h"
-#include "app/commandline.h"
 #include "common/balancestatementpdf.h"
 #include "common/testpaths.h"
 #include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
-#include "support/myapp.h"
 #include "support/sharedops.h"
 #include "ui/balanceproofbar.h"
 #include "ui/transactionitem.h"
@@ -27,10 +25,7 @@ class BalanceProofBarTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitMyApp();
-        MyApp().InstallNoticeURL.clear();
-        TCommandLine::SetParams({});
-        TCommandLine::SetIgnoreCommandLine(false);
+        StartWindowTestState();
         SetShellOpener([](const QString&) {});
         ASSERT_TRUE(settingsDir.isValid());
         ASSERT_TRUE(workDir.isValid());

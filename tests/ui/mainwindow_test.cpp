@@ -39,12 +39,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InitMyApp();
-        // No install notice leaves the machine: an address that is no URL
-        // ends the wait at once.
-        MyApp().InstallNoticeURL.clear();
-        TCommandLine::SetParams({});
-        TCommandLine::SetIgnoreCommandLine(false);
+        StartWindowTestState();
         SetShellOpener([this](const QString& target) { opened.append(target); });
         ASSERT_TRUE(settingsDir.isValid());
         ASSERT_TRUE(workDir.isValid());

@@ -2,6 +2,8 @@
 // The main window with its dialogs answered by the test, and a scratch
 // settings folder per test.
 
+#include "app/commandline.h"
+#include "support/myapp.h"
 #include "ui/mainwindow.h"
 
 #include <QStringList>
@@ -56,3 +58,14 @@ protected:
     void showFirstNotice() override { ++firstNotices; }
     void showAbout() override { ++aboutBoxes; }
 };
+
+// The application state a window test starts from: no install notice leaves
+// the machine (an address that is no URL ends the wait at once) and no
+// command line is loaded.
+inline void StartWindowTestState()
+{
+    InitMyApp();
+    MyApp().InstallNoticeURL.clear();
+    TCommandLine::SetParams({});
+    TCommandLine::SetIgnoreCommandLine(false);
+}
