@@ -69,7 +69,7 @@ const std::vector<TKnownDifference> kKnownDifferences = {};
 // sample lists the transaction date. The posting dates printed there lie
 // within this many days after it.
 constexpr qint64 kPostingDelayDays = 3;
-const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02"};
+const char* const kPostingDateStatements[] = {"tidewater_card_2023_12", "alder_card_2024_02", "corran_card_2023_12"};
 
 QString letters(const QString& text)
 {
@@ -286,7 +286,9 @@ TEST(StatementTables, DISABLED_DumpTables)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
     ::testing::Values("harborview_checking_2023_05", "cobalt_sectioned_2024_02", "tidewater_card_2023_12",
         "zuiderzee_rekening_2024_03", "pennant_uk_current_2024_01", "marlowe_fcu_share_draft_2024_04",
-        "alder_card_2024_02", "ashgrove_chequing_2024_03"),
+        "alder_card_2024_02", "ashgrove_chequing_2024_03", "alstertor_kontoauszug_2024_02",
+        "ribalta_extracto_2024_03", "dijkhuis_afschrift_2024_01", "serra_azul_extrato_2024_04",
+        "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
