@@ -4,6 +4,7 @@
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
 #include "app/ofxconversion.h"
+#include "ofx/ofxaccounttype.h"
 #include "ofx/ofxparser.h"
 #include "settings/storages.h"
 #include "support/sharedops.h"
@@ -15,6 +16,8 @@
 namespace {
 
 const QString kAppName = QStringLiteral("Brisvel");
+// A setting no conversion can honour: nothing was read or written.
+constexpr int kExitRefused = 2;
 
 TWriterSettings writerSettingsFrom(const TMainSettings& s, const QStringList& targets)
 {
@@ -46,6 +49,13 @@ int RunCommandLineConversion(const QStringList& params)
     const TCommandLineRequest request = SortCommandLine(params, profilesFolder);
     if (!request.convert)
         return 0;
+    // An account type that names no kind of statement would give a file
+    // without transactions; refused before any statement is read.
+    QString refusal;
+    if (!ofxaccounttype::CheckAccountType(settings.defaultAccountType, &refusal)) {
+        QTextStream(stderr) << "brisvel: " << refusal << Qt::endl;
+        return kExitRefused;
+    }
 
     TConverterSession session;
     const TParseOptions options {YearOf(Today()), settings.inputDateFormat};
