@@ -6,6 +6,7 @@
 #include "model/parsedtransaction.h"
 #include "ofx/ofxfile.h"
 #include "ofx/ofxparser.h"
+#include "ofx/recordcount.h"
 
 #include <QFile>
 
@@ -74,6 +75,7 @@ void WriteStatementOutput(const QList<TParsedTransaction*>& transactions, std::u
     const QStringList lines = BuildOFXDocument(transactions, saveChoices);
     for (const QString& line : lines)
         requireElementLine(line);
+    fuzzsupport::Require(CountOFXTransactionRecords(lines) == transactions.size(), "every row has its record");
 
     const QString path = fuzzsupport::ScratchFolder() + QStringLiteral("/statement.ofx");
     QString error;

@@ -5,6 +5,7 @@
 #include "app/mainsettings.h"
 #include "app/ofxconversion.h"
 #include "app/proofsummary.h"
+#include "ofx/ofxaccounttype.h"
 #include "ofx/ofxparser.h"
 #include "settings/storages.h"
 #include "support/sharedops.h"
@@ -16,6 +17,8 @@
 namespace {
 
 const QString kAppName = QStringLiteral("Brisvel");
+// A setting no conversion can honour: nothing was read or written.
+constexpr int kExitRefused = 2;
 // The exit status of --strict when a statement's balances do not add up.
 constexpr int kExitDoesNotAddUp = 3;
 
@@ -55,6 +58,13 @@ int RunCommandLineConversion(const QStringList& arguments)
     const TCommandLineRequest request = SortCommandLine(params, profilesFolder);
     if (!request.convert)
         return 0;
+    // An account type that names no kind of statement would give a file
+    // without transactions; refused before any statement is read.
+    QString refusal;
+    if (!ofxaccounttype::CheckAccountType(settings.defaultAccountType, &refusal)) {
+        QTextStream(stderr) << "brisvel: " << refusal << Qt::endl;
+        return kExitRefused;
+    }
 
     TConverterSession session;
     const TParseOptions options {YearOf(Today()), settings.inputDateFormat};

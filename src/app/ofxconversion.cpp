@@ -2,9 +2,13 @@
 
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
+#include "ofx/ofxaccounttype.h"
 #include "ofx/ofxfile.h"
 #include "ofx/ofxparser.h"
+#include "ofx/recordcount.h"
 #include "textvalues/formatsettings.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -63,7 +67,7 @@ void PrepareOFXAccountType(QStringList& OFXLines, const QList<TParsedTransaction
                            const QList<int>& ATypes, const TSaveChoices& choices)
 {
     const bool everyTransactionItsOwnStatement = choices.target == kAriett;
-    const int fallbackType = TParsedAccount::GetAccountType(choices.accountType);
+    const int fallbackType = ofxaccounttype::TypeCodeOf(choices.accountType);
     int lastTypeSeen = fallbackType;
     const TParsedAccount* current = nullptr;
     bool messageSetOpen = false;
@@ -116,7 +120,20 @@ QStringList BuildOFXDocument(const QList<TParsedTransaction*>& rows, const TSave
 }
 
 bool SaveOFXDocument(const QString& fileName, const QList<TParsedTransaction*>& rows,
-                     const TSaveChoices& choices, QString* error)
+                     const TSaveChoices& choices, QString* error, TRecordCount* count)
 {
-    return WriteOFXLines(fileName, BuildOFXDocument(rows, choices), choices.encoding, error);
+    if (!ofxaccounttype::CheckAccountType(choices.accountType, error))
+        return false;
+    const QStringList lines = BuildOFXDocument(rows, choices);
+    // A null entry is no row: the writer has nothing to write for it.
+    const TRecordCount written {std::count_if(rows.cbegin(), rows.cend(), [](const TParsedTransaction* T) { return T; }),
+                                CountOFXTransactionRecords(lines)};
+    if (count)
+        *count = written;
+    if (!written.agrees()) {
+        if (error)
+            *error = RecordCountFailure(written);
+        return false;
+    }
+    return WriteOFXLines(fileName, lines, choices.encoding, error);
 }

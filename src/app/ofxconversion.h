@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class TParsedTransaction;
+struct TRecordCount;
 
 // What the conversion reads besides the rows: the texts of the target,
 // account-type and encoding boxes.
@@ -53,10 +54,14 @@ void PrepareOFXAccountType(QStringList& OFXLines, const QList<TParsedTransaction
 QStringList BuildOFXDocument(const QList<TParsedTransaction*>& rows, const TSaveChoices& choices);
 
 // Builds the document and writes it with CR LF in the chosen encoding,
-// replacing the file in one step. False (and error set) when anything fails;
-// a failed save never leaves a partial file behind.
+// replacing the file in one step. False (and error set, in English) when
+// anything fails; a failed save never leaves a partial file behind. Refused
+// before anything is built: an account type ofxaccounttype::CheckAccountType
+// refuses. Refused after the build: a document that does not hold one
+// transaction record per (non-null) row; count, when given, receives both
+// numbers once the document is built.
 bool SaveOFXDocument(const QString& fileName, const QList<TParsedTransaction*>& rows,
-                     const TSaveChoices& choices, QString* error = nullptr);
+                     const TSaveChoices& choices, QString* error = nullptr, TRecordCount* count = nullptr);
 
 // Makes "." the process's decimal separator for its lifetime and restores
 // the previous one afterwards: amounts in OFX files always use ".".

@@ -1,7 +1,7 @@
 #include "model/parsedaccount.h"
 
 #include "model/accountregistry.h"
-#include "model/localenumber.h"
+#include "textvalues/localenumber.h"
 #include "model/parsedtransaction.h"
 #include "model/security.h"
 #include "textvalues/textutils.h"

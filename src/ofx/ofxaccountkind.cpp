@@ -1,13 +1,14 @@
 #include "ofx/ofxaccountkind.h"
 
 #include "model/parsedaccount.h"
+#include "ofx/ofxaccounttype.h"
 #include "ofx/ofxstate.h"
 
 namespace ofxaccountkind {
 
 namespace {
 
-// The kind of the account-type setting, asked for every record of a
+// The type code of the account-type setting, asked for every record of a
 // statement without a type of its own: read from the text once, and again
 // whenever the setting holds another text. Main thread only, like the
 // setting.
@@ -21,7 +22,7 @@ int defaultTypeCode()
     static TCache cache;
     const QString& text = OFXWriterState().accountType;
     if (!cache.known || cache.text != text) {
-        cache.code = TParsedAccount::GetAccountType(text);
+        cache.code = ofxaccounttype::TypeCodeOf(text);
         cache.text = text;
         cache.known = true;
     }
@@ -75,6 +76,18 @@ QString BankAccountType(int typeCode)
     default:
         return QStringLiteral("CHECKING");
     }
+}
+
+QString AccountTypeElement(const TParsedAccount* A)
+{
+    const bool ownType = A && A->AccountType != TParsedAccount::kUnknownAccount;
+    if (!ownType) {
+        // A setting that is an OFX bank type is written as the user chose it.
+        const QString named = ofxaccounttype::NamedBankAccountType(OFXWriterState().accountType);
+        if (!named.isEmpty())
+            return named;
+    }
+    return BankAccountType(TypeCode(A));
 }
 
 }  // namespace ofxaccountkind

@@ -11,8 +11,8 @@ namespace ofxaccountkind {
 enum class TKind { Bank, CreditCard, Investment };
 
 // The account's own type code, or, when it has none (every account read
-// from a PDF), the code TParsedAccount::GetAccountType gives for the
-// default account-type setting. A null account has no type of its own.
+// from a PDF), the code ofxaccounttype::TypeCodeOf gives for the default
+// account-type setting. A null account has no type of its own.
 int TypeCode(const TParsedAccount* A);
 
 TKind KindOf(int typeCode);
@@ -29,5 +29,9 @@ TAggregateNames NamesOf(TKind kind);
 
 // ACCTTYPE of a bank kind.
 QString BankAccountType(int typeCode);
+
+// ACCTTYPE of a bank statement of A: the OFX bank type the setting names
+// when A has no type of its own, else BankAccountType of its type code.
+QString AccountTypeElement(const TParsedAccount* A);
 
 }  // namespace ofxaccountkind

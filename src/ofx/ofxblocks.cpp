@@ -88,7 +88,7 @@ void TOFXParser::AddAccountHeader(QStringList& OFXLines, const TParsedAccount* A
     }
     AddOFXTag(OFXLines, QStringLiteral("<ACCTID>"), accountId(A));
     if (kind == TKind::Bank)
-        AddOFXTag(OFXLines, QStringLiteral("<ACCTTYPE>"), ofxaccountkind::BankAccountType(typeCode));
+        AddOFXTag(OFXLines, QStringLiteral("<ACCTTYPE>"), ofxaccountkind::AccountTypeElement(A));
     OFXLines << endTag(names.account);
 
     OFXLines << startTag(names.transactionList);

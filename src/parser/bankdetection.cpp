@@ -1,6 +1,7 @@
 #include "parser/bankdetection.h"
 
 #include "parser/elementarena.h"
+#include "parser/headerrecognition.h"
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
 #include "parser/parserstate.h"
@@ -10,6 +11,7 @@
 #include "pdftext/textpage.h"
 
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -109,6 +111,17 @@ void joinNext(TPage& page, int index, TElementArena& arena)
     arena.TakeFromPage(page, index + 1);
 }
 
+// The top of the first row of column titles on the page, or past the page
+// when it has none.
+int firstTitleRowTop(const TPage& page)
+{
+    for (int i = 0; i + 1 < page.Count(); ++i) {
+        if (HeaderMatchSure(page.At(i)->Value(), page.At(i + 1)->Value(), CurrentBankCode, QString()))
+            return page.At(i)->Top;
+    }
+    return std::numeric_limits<int>::max();
+}
+
 }  // namespace
 
 int DetermineBank(const QString& s, int currentOption)
@@ -140,6 +153,7 @@ void DetectBankAndKind(TPage& page, TElementArena& arena, bool& keepHeaderOnSect
 
     static const QString kCredit = QStringLiteral("\"CREDIT\"");
     static const QString kLimit = QStringLiteral("\"LIMIT\"");
+    const int tableTop = firstTitleRowTop(page);
     for (int i = 0; i < page.Count(); ++i) {
         TTextElement* h = page.At(i);
         if (i + 1 < page.Count() && h->Value() == QLatin1String("TD")
@@ -160,7 +174,9 @@ void DetectBankAndKind(TPage& page, TElementArena& arena, bool& keepHeaderOnSect
             const int kind = DetermineType(h->Value(), kStatementKindUnknown);
             if (kind != kStatementKindUnknown)
                 StatementKind = kind;
-        } else if (StatementKind == kStatementKindUnknown) {
+        } else if (StatementKind == kStatementKindUnknown && h->Top < tableTop) {
+            // Words inside the transaction table describe transactions, not
+            // the account: a 'VISA DEBIT' purchase on a current account.
             StatementKind = DetermineType(h->Value(), StatementKind);
         }
     }

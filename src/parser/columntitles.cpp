@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -32,16 +33,19 @@ const TTitles kTitles[] = {
             u"libelleoperation", u"libelledeloperation", u"natureoperation", u"concepto", u"descripcion",
             u"detalle", u"movimiento", u"historico", u"descricao", u"lancamento", u"descrizione", u"causale",
             u"descrizioneoperazione", u"opis", u"opisoperacji", u"tytul", u"tytulem", u"описание",
-            u"назначениеплатежа", u"содержаниеоперации"}},
+            u"назначениеплатежа", u"содержаниеоперации",
+            // English titles the parser's own lists do not read
+            u"narration", u"remarks", u"transactionremarks"}},
     {TTitleRole::Debit,
         {u"soll", u"belastung", u"belastungen", u"ausgang", u"ausgange", u"lastschrift", u"af", u"debet",
             u"debit", u"debits", u"cargos", u"cargo", u"debe", u"debito", u"debitos", u"saidas", u"uscite",
             u"dare", u"addebiti", u"obciazenia", u"obciazenie", u"wyplaty", u"списание", u"расход",
-            u"дебет"}},
+            u"дебет", u"withdrawaldr", u"withdrawalsdr", u"debitdr"}},
     {TTitleRole::Credit,
         {u"haben", u"gutschrift", u"gutschriften", u"eingang", u"eingange", u"bij", u"credit", u"credits",
             u"abonos", u"abono", u"haber", u"credito", u"creditos", u"entradas", u"entrate", u"avere",
-            u"accrediti", u"uznania", u"uznanie", u"wplaty", u"зачисление", u"приход", u"кредит"}},
+            u"accrediti", u"uznania", u"uznanie", u"wplaty", u"зачисление", u"приход", u"кредит",
+            u"depositcr", u"depositscr", u"creditcr"}},
     {TTitleRole::Amount,
         {u"betrag", u"umsatz", u"bedrag", u"importe", u"valor", u"montante", u"importo", u"montant",
             u"kwota", u"сумма", u"суммаоперации"}},
@@ -51,6 +55,23 @@ const TTitles kTitles[] = {
         {u"afbij", u"bijaf", u"drcr", u"crdr", u"sh", u"dc", u"cd", u"sollhaben", u"debetcredit"}},
     {TTitleRole::Reference,
         {u"documento", u"referenz", u"referentie", u"referencia", u"riferimento", u"numerdokumentu"}},
+};
+
+// English titles the parser's own lists read as they are: they count
+// towards a title row (an Indian 'Date / Particulars / Amount / Dr/Cr /
+// Balance' row is one through its direction column) but are never renamed.
+const TTitles kEnglishTitles[] = {
+    {TTitleRole::BookingDate,
+        {u"date", u"txndate", u"transactiondate", u"trandate", u"transdate", u"postingdate", u"postdate",
+            u"bookingdate", u"entrydate"}},
+    {TTitleRole::ValueDate, {u"valuedate", u"valuedt"}},
+    {TTitleRole::Description,
+        {u"description", u"details", u"particulars", u"narrative", u"transactiondetails", u"text"}},
+    {TTitleRole::Debit, {u"debit", u"debits", u"withdrawal", u"withdrawals", u"paidout", u"moneyout"}},
+    {TTitleRole::Credit, {u"credit", u"credits", u"deposit", u"deposits", u"paidin", u"moneyin"}},
+    {TTitleRole::Amount, {u"amount", u"transactionamount"}},
+    {TTitleRole::Balance, {u"balance", u"runningbalance", u"closingbalance"}},
+    {TTitleRole::Reference, {u"reference", u"refno", u"chqrefno", u"chqno", u"chequeno", u"checkno"}},
 };
 
 // The words a title may end with that name the currency of its column.
@@ -68,16 +89,25 @@ bool isCurrencySuffix(QStringView word)
     return false;
 }
 
+QHash<QString, TTitleRole> titleMap(const TTitles* groups, std::size_t count)
+{
+    QHash<QString, TTitleRole> map;
+    for (std::size_t i = 0; i < count; ++i) {
+        for (const char16_t* title : groups[i].titles)
+            map.insert(QString::fromUtf16(title), groups[i].role);
+    }
+    return map;
+}
+
 const QHash<QString, TTitleRole>& rolesByTitle()
 {
-    static const QHash<QString, TTitleRole> roles = [] {
-        QHash<QString, TTitleRole> map;
-        for (const TTitles& group : kTitles) {
-            for (const char16_t* title : group.titles)
-                map.insert(QString::fromUtf16(title), group.role);
-        }
-        return map;
-    }();
+    static const QHash<QString, TTitleRole> roles = titleMap(kTitles, std::size(kTitles));
+    return roles;
+}
+
+const QHash<QString, TTitleRole>& rolesByEnglishTitle()
+{
+    static const QHash<QString, TTitleRole> roles = titleMap(kEnglishTitles, std::size(kEnglishTitles));
     return roles;
 }
 
@@ -113,14 +143,13 @@ TTitleRole RoleOfTitle(const QString& title)
     const QString folded = FoldedTitle(title);
     if (folded.isEmpty())
         return TTitleRole::None;
-    return rolesByTitle().value(folded, TTitleRole::None);
+    const TTitleRole role = rolesByTitle().value(folded, TTitleRole::None);
+    return role != TTitleRole::None ? role : rolesByEnglishTitle().value(folded, TTitleRole::None);
 }
 
 bool IsEnglishTitle(const QString& title)
 {
-    static const QStringList english = {QStringLiteral("date"), QStringLiteral("debit"), QStringLiteral("debits"),
-        QStringLiteral("credit"), QStringLiteral("credits"), QStringLiteral("text")};
-    return english.contains(FoldedTitle(title));
+    return rolesByEnglishTitle().contains(FoldedTitle(title));
 }
 
 QString EnglishTitleOf(TTitleRole role)

@@ -29,7 +29,8 @@ QString FoldedTitle(const QString& title);
 TTitleRole RoleOfTitle(const QString& title);
 
 // True when the title is one of the English titles the parser's own lists
-// already read, so renaming it would change nothing.
+// already read ('Date', 'Debit', 'Particulars'): it counts towards a title
+// row but is never renamed.
 bool IsEnglishTitle(const QString& title);
 
 // The English title the header recognition reads for a role ("DATE",

@@ -8,6 +8,11 @@
 namespace {
 
 constexpr int kSameLine = 1;
+// A space between digit groups is at most this part of the text's height
+// (a word space, a little more in wide embedded fonts), give or take the
+// rounding of positions to whole points; columns stand further apart.
+constexpr double kWidestGroupGap = 0.6;
+constexpr int kRoundingSlack = 1;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -35,8 +40,9 @@ bool startsWithGroup(const QString& text)
 bool belongTogether(const TTextElement& h, const TTextElement& v)
 {
     const int gap = v.Left - h.Right() - 1;
-    return h.Top - v.Top <= kSameLine && v.Top - h.Top <= kSameLine && gap >= 0 && 2 * gap <= h.Height
-        && isLeadingGroup(h.Value()) && startsWithGroup(v.Value());
+    return h.Top - v.Top <= kSameLine && v.Top - h.Top <= kSameLine && gap >= 0
+        && gap <= kWidestGroupGap * h.Height + kRoundingSlack && isLeadingGroup(h.Value())
+        && startsWithGroup(v.Value());
 }
 
 }  // namespace

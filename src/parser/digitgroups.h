@@ -5,8 +5,8 @@
 // A run of one to three digits (a sign or currency sign may stand before
 // them) joins the run right after it on the same line when that run starts
 // with a group of exactly three digits followed by a separator, the gap
-// between them is at most half the run's height (a space inside a number,
-// not the gap between two columns), and the joined text reads as an amount.
+// between them is no wider than a word space (a space inside a number, not
+// the gap between two columns), and the joined text reads as an amount.
 // Geometry in points as in pdftext/textelement.h.
 
 class TPage;

@@ -278,7 +278,25 @@ bool TTableEmitter::isDropped(const TParsedTransaction& x, bool carried) const
         || matchesExactly(text, NonRowWords())
         || containsEntry(text, SummaryLineWords()) || matchesExactly(text, SummaryLineExactWords())
         || (carried && text.isEmpty())
+        // Money out and money in on one undated line: the totals of the
+        // two columns, whatever words the statement uses for them.
+        || (carried && x.AmountIn() != 0 && x.AmountOut() != 0)
         || x.Date() == 0;
+}
+
+// A check paid whose number stands in the document or reference column
+// rather than in its description ('CHEQUE COMPENSADO' with Documento
+// 000851). A check deposited is no check of this account.
+void takeCheckNumberFromReference(TParsedTransaction& x)
+{
+    const QString number = CleanCheckNumber(x.Reference2());
+    if (!x.CheckNum().isEmpty() || number.isEmpty() || x.Amount() >= 0 || !NamesCheck(x.Memo()))
+        return;
+    for (const QChar c : number) {
+        if (!c.isDigit())
+            return;
+    }
+    x.SetCheckNum(number);
 }
 
 void TTableEmitter::applyPeriodYear(TParsedTransaction& x) const
@@ -331,6 +349,7 @@ void TTableEmitter::emitLine(const TLine& line)
     if (m_previous != nullptr && x->Amount() == 0 && x->Date() > 0 && !x->Memo().isEmpty())
         m_previous->SetMemo(m_previous->Memo() + u' ' + x->Memo());
 
+    takeCheckNumberFromReference(*x);
     if (isDropped(*x, carried)) {
         if (m_state.balances != nullptr)
             NoteDroppedLine(*x, static_cast<int>(m_transactions.size()) - m_state.firstRow, *m_state.balances);

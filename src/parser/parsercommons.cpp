@@ -80,6 +80,9 @@ const QStringList& checkWords()
 {
     static const QStringList words {
         QStringLiteral("CHECK"), QStringLiteral("CHEQUE"), QStringLiteral("CHQ"), QStringLiteral("CHK"),
+        // French, German, Italian, Polish; accents kept by the ASCII upper-casing
+        QString::fromUtf16(u"CH\u00C8QUE"), QString::fromUtf16(u"CH\u00E8QUE"), QStringLiteral("SCHECK"),
+        QStringLiteral("ASSEGNO"), QStringLiteral("CZEK"),
     };
     return words;
 }
@@ -338,6 +341,16 @@ QString CleanCheckNumber(const QString& text)
     return textutils::Trim(r);
 }
 
+bool NamesCheck(const QString& text)
+{
+    const QString s = textutils::UpperCaseAscii(text);
+    for (const QString& word : checkWords()) {
+        if (s.contains(word))
+            return true;
+    }
+    return false;
+}
+
 QString ExtractCheckNumber(const QString& text)
 {
     // Depends on the text alone.
@@ -356,6 +369,7 @@ QString checkNumberOf(const QString& text)
 
     static const QStringList numberMarks {
         QStringLiteral("NUMBER"), QStringLiteral("NBR"), QStringLiteral("NUM"), QStringLiteral("NO"),
+        QString::fromUtf16(u"N\u00B0"), QString::fromUtf16(u"N\u00BA"), QStringLiteral("NR"),
         QStringLiteral("."), QStringLiteral(","), QStringLiteral("#"), QStringLiteral(":"),
         QStringLiteral("-"), QStringLiteral("/"),
     };

@@ -33,3 +33,7 @@ QString CleanCheckNumber(const QString& text);
 // a memo, as in 'CHECK # 1234'; empty when there is none or when the memo
 // is a deposit for a check ('DEPOSIT FOR CHECK 12').
 QString ExtractCheckNumber(const QString& text);
+
+// True when the text names a check (in English, French, German, Italian or
+// Polish), so that a document number beside it is the check's number.
+bool NamesCheck(const QString& text);

@@ -178,6 +178,11 @@ void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
 {
     state.RowsOnPage = false;
     page.Sort(TextElementTopComparer());
+    // Titles in other languages first, so that every rule below sees the
+    // table's title row.
+    JoinSplitDigitGroups(page, *m_arena);
+    if (TranslateTitleRows(page, *m_arena))
+        page.Sort(TextElementTopComparer());
     if (page.Number == 1) {
         DetectBankAndKind(page, *m_arena, state.KeepHeaderOnSection);
         // The comparer must follow the code also when the file name alone
@@ -185,9 +190,6 @@ void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
         SetElementBankCode(CurrentBankCode);
     }
     if (AlignPage(page))
-        page.Sort(TextElementTopComparer());
-    JoinSplitDigitGroups(page, *m_arena);
-    if (TranslateTitleRows(page))
         page.Sort(TextElementTopComparer());
 
     if (m_currentTable == nullptr)

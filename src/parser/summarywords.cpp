@@ -24,7 +24,9 @@ const QString& SummaryLineWords()
 {
     static const QString list = quotedList({
         // German and Swiss
-        u"KONTOSTAND", u"ÜBERTRAG", u"UBERTRAG", u"UEBERTRAG", u"SALDOVORTRAG", u"SUMME DER UMSÄTZE",
+        u"KONTOSTAND", u"ÜBERTRAG AUF BLATT", u"ÜBERTRAG VON BLATT", u"ÜBERTRAG AUF SEITE", u"ÜBERTRAG VON SEITE",
+        u"UBERTRAG AUF BLATT", u"UBERTRAG VON BLATT", u"UBERTRAG AUF SEITE", u"UBERTRAG VON SEITE",
+        u"SALDOVORTRAG", u"SUMME DER UMSÄTZE", u"UMSATZTOTAL", u"TOTAL DER UMSÄTZE",
         u"SUMME DER UMSATZE", u"TOTAL UMSÄTZE", u"TOTAL UMSATZE", u"SALDO ZU IHREN", u"ANFANGSSALDO",
         u"ENDSALDO", u"SCHLUSSSALDO", u"NEUER SALDO", u"ALTER SALDO",
         // Dutch
@@ -32,14 +34,14 @@ const QString& SummaryLineWords()
         u"OUD SALDO",
         // Spanish and Portuguese
         u"SALDO ANTERIOR", u"SALDO FINAL", u"SALDO INICIAL", u"TOTAL CARGOS", u"TOTAL ABONOS",
-        u"SALDO A SU FAVOR", u"SALDO DO DIA", u"SALDO DISPONIVEL", u"SALDO DISPONÍVEL", u"TOTAL DÉBITOS",
+        u"SALDO A SU FAVOR", u"TOTALES", u"SALDO DO DIA", u"SALDO DISPONIVEL", u"SALDO DISPONÍVEL", u"TOTAL DÉBITOS",
         u"TOTAL DEBITOS", u"TOTAL CRÉDITOS", u"TOTAL CREDITOS",
         // French
         u"SOLDE CRÉDITEUR", u"SOLDE CREDITEUR", u"SOLDE DÉBITEUR", u"SOLDE DEBITEUR", u"NOUVEAU SOLDE",
         u"ANCIEN SOLDE", u"SOLDE PRÉCÉDENT", u"SOLDE PRECEDENT", u"SOLDE AU", u"TOTAL DES OPÉRATIONS",
-        u"TOTAL DES OPERATIONS", u"REPORT DU SOLDE", u"A REPORTER", u"À REPORTER",
+        u"TOTAL DES OPERATIONS", u"TOTAL DES MOUVEMENTS", u"REPORT DU SOLDE", u"A REPORTER", u"À REPORTER",
         // Italian
-        u"SALDO INIZIALE", u"SALDO FINALE", u"SALDO CONTABILE", u"TOTALE MOVIMENTI", u"SALDO PRECEDENTE",
+        u"SALDO INIZIALE", u"SALDO FINALE", u"SALDO CONTABILE", u"TOTALE MOVIMENTI", u"TOTALE DARE", u"TOTALE AVERE", u"SALDO PRECEDENTE",
         // Polish
         u"SALDO POCZĄTKOWE", u"SALDO POCZATKOWE", u"SALDO KOŃCOWE", u"SALDO KONCOWE", u"SALDO OTWARCIA",
         u"SALDO ZAMKNIĘCIA", u"SALDO ZAMKNIECIA", u"SUMA OBCIĄŻEŃ", u"SUMA OBCIAZEN", u"SUMA UZNAŃ",
@@ -52,6 +54,7 @@ const QString& SummaryLineWords()
 const QString& SummaryLineExactWords()
 {
     static const QString list = quotedList({
-        u"SALDO", u"SUMME", u"TOTAAL", u"TOTALE", u"SUMA", u"ИТОГО", u"TOTAL GERAL", u"SOLDE"});
+        u"SALDO", u"SUMME", u"TOTAAL", u"TOTALE", u"SUMA", u"ИТОГО", u"TOTAL GERAL", u"SOLDE", u"ÜBERTRAG",
+        u"UBERTRAG"});
     return list;
 }

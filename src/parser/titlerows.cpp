@@ -1,6 +1,7 @@
 #include "parser/titlerows.h"
 
 #include "parser/columntitles.h"
+#include "parser/elementarena.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 
@@ -19,6 +20,7 @@ struct TTitleColumn {
     TTextElement* run = nullptr;       // on the title row
     TTextElement* partner = nullptr;   // the other half of a stacked title, or null
     TTitleRole role = TTitleRole::None;
+    bool english = false;  // an English title, read as it is
 };
 
 bool isTextRun(const TTextElement* e) { return e != nullptr && e->ElementType() == tetext && !e->Value().isEmpty(); }
@@ -32,21 +34,23 @@ bool overlapsHorizontally(const TTextElement& a, const TTextElement& b)
 // two together name a column.
 TTitleColumn columnOf(TTextElement* run, const TPage& page)
 {
-    TTitleColumn column {run, nullptr, RoleOfTitle(run->Value())};
+    TTitleColumn column {run, nullptr, RoleOfTitle(run->Value()), IsEnglishTitle(run->Value())};
     const double reach = kStackedLineHeights * run->Height;
     for (const std::unique_ptr<TTextElement>& other : page.Texts) {
         TTextElement* p = other.get();
         if (p == run || !isTextRun(p) || !overlapsHorizontally(*run, *p))
             continue;
         const int gap = run->Top - p->Top;
-        TTitleRole joined = TTitleRole::None;
+        QString joined;
         if (gap > kSameLine && gap <= reach)
-            joined = RoleOfTitle(p->Value() + u' ' + run->Value());
+            joined = p->Value() + u' ' + run->Value();
         else if (-gap > kSameLine && -gap <= reach)
-            joined = RoleOfTitle(run->Value() + u' ' + p->Value());
-        if (joined != TTitleRole::None) {
+            joined = run->Value() + u' ' + p->Value();
+        const TTitleRole role = joined.isEmpty() ? TTitleRole::None : RoleOfTitle(joined);
+        if (role != TTitleRole::None) {
             column.partner = p;
-            column.role = joined;
+            column.role = role;
+            column.english = IsEnglishTitle(joined);
             return column;
         }
     }
@@ -73,23 +77,31 @@ bool isTitleRow(const std::vector<TTitleColumn>& columns)
         ++titles;
         date = date || isDateRole(c.role);
         money = money || isMoneyRole(c.role);
-        foreign = foreign || c.partner != nullptr || !IsEnglishTitle(c.run->Value());
+        foreign = foreign || !c.english;
     }
     return titles >= kTitlesNeeded && date && money && foreign && 2 * titles >= int(columns.size());
 }
 
-void rename(TPage& page, const std::vector<TTitleColumn>& columns)
+void rename(TPage& page, TElementArena& arena, const std::vector<TTitleColumn>& columns)
 {
+    // Two titles of a crowded row may have found the same other half; it
+    // goes once, and only with the first.
+    std::vector<const TTextElement*> taken;
+    const auto isTaken = [&taken](const TTextElement* e) {
+        return std::find(taken.begin(), taken.end(), e) != taken.end();
+    };
     for (const TTitleColumn& c : columns) {
-        if (c.role == TTitleRole::None)
+        if (c.role == TTitleRole::None || c.english || isTaken(c.run))
             continue;
         c.run->SetValue(EnglishTitleOf(c.role));
-        if (c.partner != nullptr) {
-            // The title now stands on the row's line; its other half goes.
-            c.run->Width = std::max(c.run->Right(), c.partner->Right()) - std::min(c.run->Left, c.partner->Left) + 1;
-            c.run->Left = std::min(c.run->Left, c.partner->Left);
-            page.Take(page.IndexOf(c.partner));
-        }
+        if (c.partner == nullptr || isTaken(c.partner))
+            continue;
+        // The title now stands on the row's line; its other half goes.
+        const int left = std::min(c.run->Left, c.partner->Left);
+        c.run->Width = std::max(c.run->Right(), c.partner->Right()) - left + 1;
+        c.run->Left = left;
+        taken.push_back(c.partner);
+        arena.TakeFromPage(page, page.IndexOf(c.partner));
     }
 }
 
@@ -101,7 +113,7 @@ bool mayBeDateTitle(const TTextElement& e)
     const QString& text = e.Value();
     if (text.size() > kLongestDateTitle)
         return false;
-    static const QString firstLetters = QStringLiteral("bdfwvrtд");
+    static const QString firstLetters = QStringLiteral("bdefprtvwд");
     return firstLetters.contains(text.front().toLower());
 }
 
@@ -117,7 +129,7 @@ std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
         if (isTextRun(e))
             columns.push_back(columnOf(e, page));
         else
-            columns.push_back({e, nullptr, TTitleRole::None});
+            columns.push_back({e, nullptr, TTitleRole::None, false});
     }
     return columns;
 }
@@ -125,7 +137,7 @@ std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
 // The title row a date title stands on: its own line, or the line below
 // when the title is the upper half of a stacked one ('Fecha' over
 // 'operación').
-bool translateRowAt(TPage& page, const TTextElement& anchor)
+bool translateRowAt(TPage& page, TElementArena& arena, const TTextElement& anchor)
 {
     std::vector<int> tops {anchor.Top};
     const TTitleColumn stacked = columnOf(const_cast<TTextElement*>(&anchor), page);
@@ -134,7 +146,7 @@ bool translateRowAt(TPage& page, const TTextElement& anchor)
     for (const int top : tops) {
         const std::vector<TTitleColumn> columns = lineColumns(page, top);
         if (isTitleRow(columns)) {
-            rename(page, columns);
+            rename(page, arena, columns);
             return true;
         }
     }
@@ -143,14 +155,14 @@ bool translateRowAt(TPage& page, const TTextElement& anchor)
 
 }  // namespace
 
-bool TranslateTitleRows(TPage& page)
+bool TranslateTitleRows(TPage& page, TElementArena& arena)
 {
     bool changed = false;
     for (int i = 0; i < page.Count(); ++i) {
         const TTextElement* anchor = page.At(i);
         if (!isTextRun(anchor) || !mayBeDateTitle(*anchor) || !isDateRole(RoleOfTitle(anchor->Value())))
             continue;
-        if (!translateRowAt(page, *anchor))
+        if (!translateRowAt(page, arena, *anchor))
             continue;
         changed = true;
         // Renamed titles are English and no longer make a row of their own;

@@ -8,10 +8,13 @@
 // column, at least one is not English, and titles are at least half of the
 // line's runs. A title stacked over two lines ('Fecha' over 'operación')
 // counts as one title: the run on the row keeps the renamed title and its
-// other half leaves the page. Runs of English title rows are left as they
-// are. Geometry in points as in pdftext/textelement.h.
+// other half leaves the page. English titles count towards a row but keep
+// their text, so rows of English titles stay as they are. Geometry in
+// points as in pdftext/textelement.h.
 
+class TElementArena;
 class TPage;
 
-// Once per page, before the walk. True when a run was renamed.
-bool TranslateTitleRows(TPage& page);
+// Once per page, before the walk; taken-away halves go into the arena.
+// True when a run was renamed.
+bool TranslateTitleRows(TPage& page, TElementArena& arena);

@@ -1,6 +1,7 @@
 #include "settings/settingsvalues.h"
 
 #include "textvalues/formatsettings.h"
+#include "textvalues/localenumber.h"
 #include "textvalues/textutils.h"
 
 #include <QDate>
@@ -177,50 +178,7 @@ QString FormatFloat(double value)
 
 std::optional<double> ParseFloat(const QString& text)
 {
-    if (text.size() > kMaxNumberText)
-        return std::nullopt;
-    const QString t = textutils::Trim(text);
-    const QChar separator = FormatSettings().DecimalSeparator;
-    QByteArray ascii;
-    ascii.reserve(t.size());
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-        ascii += char(t[i++].unicode());
-    int mantissaDigits = 0;
-    bool seenSeparator = false;
-    for (; i < t.size(); ++i) {
-        if (isDigit(t[i])) {
-            ascii += char(t[i].unicode());
-            ++mantissaDigits;
-        } else if (t[i] == separator && !seenSeparator) {
-            ascii += '.';
-            seenSeparator = true;
-        } else {
-            break;
-        }
-    }
-    if (mantissaDigits == 0)
-        return std::nullopt;
-    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
-        ascii += 'e';
-        ++i;
-        if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-            ascii += char(t[i++].unicode());
-        int exponentDigits = 0;
-        for (; i < t.size() && isDigit(t[i]); ++i) {
-            ascii += char(t[i].unicode());
-            ++exponentDigits;
-        }
-        if (exponentDigits == 0)
-            return std::nullopt;
-    }
-    if (i != t.size())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(QLatin1StringView(ascii), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ReadLocaleNumber(text, TDigitGroups::Refused);
 }
 
 QString FormatDate(TDateTime date)

@@ -8,6 +8,7 @@
 #include "app/transactionview.h"
 #include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
+#include "ofx/ofxaccounttype.h"
 #include "ofx/ofxparser.h"
 #include "pdftext/pdf2extractor.h"
 #include "settings/storages.h"
@@ -384,7 +385,12 @@ void TfmMain::restoreSettings(const TMainSettings& s)
     cbInputDateFormat->setCurrentIndex(SelectIndex(InputDateFormats(), s.inputDateFormat));
     cbInputDateFormat->blockSignals(false);
     cbOFXEncoding->setCurrentIndex(SelectIndex(OFXEncodings(), s.encoding));
-    cbOFXAccountType->setEditText(s.defaultAccountType);
+    // A saved type no conversion could use (empty, junk) is not shown: the
+    // box starts with the default and the user is told once shown.
+    const bool usableType = ofxaccounttype::CheckAccountType(s.defaultAccountType);
+    cbOFXAccountType->setEditText(usableType ? s.defaultAccountType : TMainSettings().defaultAccountType);
+    if (!usableType)
+        m_refusedSavedAccountType = s.defaultAccountType;
     edOFXBankID->setEditText(s.defaultBankID);
     edOFXAccountNumber->setEditText(s.defaultAccountNumber);
     cbBranchID->setEditText(s.branchNumber);
@@ -481,6 +487,9 @@ void TfmMain::Translate(quint16 iKey, const QString& value)
             edFileName->setText(m_placeholder);
         break;
     }
+    case 10450: m_accountTypeRefusal = value; break;
+    case 10451: m_recordCountFailure = value; break;
+    case 10452: m_savedAccountTypeReset = value; break;
     default: break;  // hidden controls and unknown keys
     }
 }

@@ -65,8 +65,9 @@ public:
     void SetHint(const QString& s, bool AsIs = false);
     // The checked rows' transactions in display order.
     QList<TParsedTransaction*> PrepareTransactionList() const;
-    // Writes the checked rows to aFileName; says "Cannot save to this file"
-    // and returns false when that fails.
+    // Writes the checked rows to aFileName; says why and returns false when
+    // that fails (an account type that is no OFX type, a document missing a
+    // row, or "Cannot save to this file").
     bool SaveOFXFile(const QString& aFileName);
 
     const TConverterSession& session() const { return m_session; }
@@ -187,4 +188,12 @@ private:
     QString m_openTitle = QStringLiteral("Select a transaction file(s)");
     QString m_saveTitle = QStringLiteral("Save data to...");
     QString m_cannotSave = QStringLiteral("Cannot save to this file");
+    // Message patterns; empty: the English text of the check that refuses.
+    QString m_accountTypeRefusal;
+    QString m_recordCountFailure;
+    QString m_savedAccountTypeReset = QStringLiteral(
+        "The saved account type \"%1\" is not an OFX account type, so Account Type starts with CHECKING. "
+        "Nothing is lost. The account types are: %2.");
+    // The saved account type the box did not take, until the user is told.
+    std::optional<QString> m_refusedSavedAccountType;
 };

@@ -9,6 +9,8 @@
 #include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
 #include "model/parsedtransaction.h"
+#include "ofx/ofxaccounttype.h"
+#include "ofx/recordcount.h"
 #include "settings/storages.h"
 #include "support/hinthelper.h"
 #include "support/myapp.h"
@@ -140,6 +142,11 @@ void TfmMain::ApplicationEvents1Idle()
     m_FirstTime = false;
     if (m_FirstTimeRun)
         showFirstNotice();
+    if (m_refusedSavedAccountType) {
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(*m_refusedSavedAccountType, m_savedAccountTypeReset),
+                      mb::OK | mb::ICONWARNING, MyApp().Name);
+        m_refusedSavedAccountType.reset();
+    }
     if (edFileName->text().isEmpty() || edFileName->text() == m_placeholder)
         btReadFileClick();
 }
@@ -493,6 +500,12 @@ void TfmMain::btSaveClick()
 {
     if (PrepareTransactionList().isEmpty())
         return;
+    // Refused before the file is asked for: nothing could be written.
+    if (!ofxaccounttype::CheckAccountType(cbOFXAccountType->currentText())) {
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(cbOFXAccountType->currentText(), m_accountTypeRefusal),
+                      mb::OK | mb::ICONERROR, MyApp().Name);
+        return;
+    }
     if (m_saveFolder.isEmpty())
         m_saveFolder = existingFolderOf(fileNameBoxPath());
     const QString chosen = askSaveFile(m_saveFolder, ProposedOutputName(edFileName->text(), m_placeholder));
@@ -530,8 +543,14 @@ bool TfmMain::SaveOFXFile(const QString& aFileName)
 {
     const TSaveChoices choices {cbOFXEncoding->currentText(), cbOFXAccountType->currentText(), cbTarget->currentText()};
     QString error;
-    if (SaveOFXDocument(aFileName, PrepareTransactionList(), choices, &error))
+    TRecordCount count;
+    if (SaveOFXDocument(aFileName, PrepareTransactionList(), choices, &error, &count))
         return true;
-    AppMessageBox(m_cannotSave, mb::OK, MyApp().Name);
+    if (!ofxaccounttype::CheckAccountType(choices.accountType))
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(choices.accountType, m_accountTypeRefusal), mb::OK, MyApp().Name);
+    else if (!count.agrees())
+        AppMessageBox(RecordCountFailure(count, m_recordCountFailure), mb::OK, MyApp().Name);
+    else
+        AppMessageBox(m_cannotSave, mb::OK, MyApp().Name);
     return false;
 }

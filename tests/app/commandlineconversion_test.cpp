@@ -5,6 +5,7 @@
 #include "common/ofxcheck.h"
 #include "common/balancestatementpdf.h"
 #include "common/testpaths.h"
+#include "ofx/ofxoptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -272,6 +274,64 @@ TEST_F(CommandLineConversionTest, JunkInTheSettingsFileIsReadAsDefaultsAndKept)
     EXPECT_TRUE(after.contains("keep=this"));
     EXPECT_TRUE(after.contains("odd line without equals"));
 }
+
+// Every target with every account type a user can choose or type: the file
+// holds one record per transaction of the statement, or, for a text that
+// is no account type, the conversion is refused and no file is left.
+struct AccountTypeCase {
+    const char* accountType;
+    const char* acctType;  // the ACCTTYPE written; nullptr: none (no bank statement); "": refused
+};
+
+class EveryRowReachesTheFileTest : public CommandLineConversionTest,
+                                   public ::testing::WithParamInterface<std::tuple<int, AccountTypeCase>> {};
+
+TEST_P(EveryRowReachesTheFileTest, RecordsOutEqualRowsInOrTheConversionIsRefused)
+{
+    const auto& [target, c] = GetParam();
+    const QString statement = QStringLiteral("harborview_checking_2023_05");
+    writeSettings("[main]\nDefaultAccountType=" + QByteArray(c.accountType) + "\nofxversion="
+                  + ofxoptions::TargetNames().at(target).toUtf8() + "\ninstalled=46000\n");
+    const QString output = out(QStringLiteral("out.ofx"));
+    const RunResult result = run({testpaths::dataFile(statement + QStringLiteral(".pdf")), output});
+
+    if (c.acctType && !*c.acctType) {
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.errors.contains(QStringLiteral("is not an OFX account type"))) << result.errors.toStdString();
+        EXPECT_TRUE(result.errors.contains(QStringLiteral("MONEYMRKT"))) << result.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+        return;
+    }
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const OfxDumpResult dump = runOfxDump(output);
+    EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
+    EXPECT_EQ(dump.transactions, expectedTransactions(statement).size());
+    const QByteArray bytes = readAll(output);
+    if (c.acctType)
+        EXPECT_TRUE(bytes.contains("<ACCTTYPE>" + QByteArray(c.acctType) + "\r\n")) << c.accountType;
+    else
+        EXPECT_FALSE(bytes.contains("<ACCTTYPE>")) << c.accountType;
+}
+
+std::string everyRowName(const ::testing::TestParamInfo<std::tuple<int, AccountTypeCase>>& info)
+{
+    const auto& [target, c] = info.param;
+    QString name = QStringLiteral("target%1_%2").arg(target).arg(QLatin1String(c.accountType));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(TargetsTimesAccountTypes, EveryRowReachesTheFileTest,
+    ::testing::Combine(::testing::Range(0, 11), ::testing::Values(
+        AccountTypeCase{"CHECKING", "CHECKING"},
+        AccountTypeCase{"SAVINGS", "SAVINGS"},
+        AccountTypeCase{"CREDIT CARD", nullptr},
+        AccountTypeCase{"CREDITLINE", "CREDITLINE"},
+        AccountTypeCase{"INVESTMENT", nullptr},
+        AccountTypeCase{"MONEYMRKT", "MONEYMRKT"},
+        AccountTypeCase{"CASH", "CHECKING"},
+        AccountTypeCase{"Pocket money", ""})),
+    everyRowName);
 
 TEST_F(CommandLineConversionTest, VersionAndHelpAnswerAsTheOnlyParameter)
 {

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AccountKindTest, ::testing::Values(
     KindCase{"SAVINGS", "BANKMSGSRSV1", "BANKACCTFROM", "SAVINGS", true, true},
     KindCase{"CREDITLINE", "BANKMSGSRSV1", "BANKACCTFROM", "CREDITLINE", true, true},
     KindCase{"Business Checking", "BANKMSGSRSV1", "BANKACCTFROM", "CHECKING", true, true},
-    // A text no rule knows is a bank kind written as CHECKING.
-    KindCase{"MONEYMRKT", "BANKMSGSRSV1", "BANKACCTFROM", "CHECKING", true, true},
+    // An OFX bank type the word rules do not know keeps its name.
+    KindCase{"MONEYMRKT", "BANKMSGSRSV1", "BANKACCTFROM", "MONEYMRKT", true, true},
     KindCase{"CREDIT CARD", "CREDITCARDMSGSRSV1", "CCACCTFROM", nullptr, false, true},
     KindCase{"INVESTMENT", "INVSTMTMSGSRSV1", "INVACCTFROM", nullptr, false, false}));
 

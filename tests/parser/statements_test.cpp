@@ -369,9 +369,10 @@ TEST(StatementTables, DISABLED_DumpTables)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
     ::testing::Values("harborview_checking_2023_05", "cobalt_sectioned_2024_02", "tidewater_card_2023_12",
         "zuiderzee_rekening_2024_03", "pennant_uk_current_2024_01", "marlowe_fcu_share_draft_2024_04",
-        "alder_card_2024_02", "ashgrove_chequing_2024_03", "quarry_hill_checking_2024_06",
-        "alstertor_kontoauszug_2024_02", "corran_card_2023_12", "dijkhuis_afschrift_2024_01",
-        "felsegg_kontoauszug_2024_03", "ribalta_extracto_2024_03", "vaigai_savings_2024_01"),
+        "alder_card_2024_02", "ashgrove_chequing_2024_03", "alstertor_kontoauszug_2024_02",
+        "ribalta_extracto_2024_03", "dijkhuis_afschrift_2024_01", "serra_azul_extrato_2024_04",
+        "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
+        "quarry_hill_checking_2024_06"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -283,15 +283,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, LocaleMonthTest, ::testing::Values(
     LocaleCase{QLocale::German, QLocale::Germany, u"5. Okt. 2020", TYmd{2020, 10, 5}},
     LocaleCase{QLocale::German, QLocale::Germany, u"24 Dez 2020", TYmd{2020, 12, 24}},
     LocaleCase{QLocale::German, QLocale::Germany, u"05.10.2020", TYmd{2020, 10, 5}},
-    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5. Okt. 2020", std::nullopt},
-    LocaleCase{QLocale::English, QLocale::UnitedStates, u"24 Dez 2020", std::nullopt},
+    // Statements of these languages are read on any machine.
+    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5. Okt. 2020", TYmd{2020, 10, 5}},
+    LocaleCase{QLocale::English, QLocale::UnitedStates, u"24 Dez 2020", TYmd{2020, 12, 24}},
     LocaleCase{QLocale::Italian, QLocale::Italy, u"5 gennaio 2020", TYmd{2020, 1, 5}},
     LocaleCase{QLocale::Italian, QLocale::Italy, u"5 gen 2020", TYmd{2020, 1, 5}},
-    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5 gen 2020", std::nullopt},
+    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5 gen 2020", TYmd{2020, 1, 5}},
+    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5 gen", TYmd{2024, 1, 5}},
+    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5 Summe 2020", std::nullopt},
     LocaleCase{QLocale::Dutch, QLocale::Netherlands, u"5 mrt 2020", TYmd{2020, 3, 5}},
     LocaleCase{QLocale::Dutch, QLocale::Netherlands, u"05-03-2020", TYmd{2020, 3, 5}},
     LocaleCase{QLocale::French, QLocale::France, u"5 janv. 2020", TYmd{2020, 1, 5}},
-    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5 janv. 2020", std::nullopt},
+    LocaleCase{QLocale::English, QLocale::UnitedStates, u"5 janv. 2020", TYmd{2020, 1, 5}},
     // Languages the conversion always knows, whatever the locale.
     LocaleCase{QLocale::Italian, QLocale::Italy, u"5 janvier 2020", TYmd{2020, 1, 5}},
     LocaleCase{QLocale::English, QLocale::UnitedStates, u"5. März 2020", TYmd{2020, 3, 5}}));

@@ -1,4 +1,4 @@
-#include "model/localenumber.h"
+#include "textvalues/localenumber.h"
 
 #include "textvalues/formatsettings.h"
 #include "textvalues/textutils.h"
@@ -28,7 +28,7 @@ bool isGroupOfThree(const QString& t, qsizetype from)
 
 }  // namespace
 
-std::optional<double> ReadLocaleNumber(const QString& text)
+std::optional<double> ReadLocaleNumber(const QString& text, TDigitGroups groups)
 {
     if (text.size() > kMaxNumberText)
         return std::nullopt;
@@ -44,7 +44,8 @@ std::optional<double> ReadLocaleNumber(const QString& text)
         if (isDigit(t[i])) {
             ascii += char(t[i].unicode());
             ++digits;
-        } else if (t[i] == group && t[i] != decimal && digits > 0 && isGroupOfThree(t, i + 1)) {
+        } else if (groups == TDigitGroups::Accepted && t[i] == group && t[i] != decimal && digits > 0
+            && isGroupOfThree(t, i + 1)) {
             continue;
         } else {
             break;

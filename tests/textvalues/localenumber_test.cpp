@@ -1,4 +1,4 @@
-#include "model/localenumber.h"
+#include "textvalues/localenumber.h"
 
 #include "textvalues/formatsettings.h"
 

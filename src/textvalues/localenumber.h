@@ -8,4 +8,8 @@
 #include <QString>
 #include <optional>
 
-std::optional<double> ReadLocaleNumber(const QString& text);
+// Whether the whole part may group its digits ('1,234.5'); numbers the
+// program wrote itself (settings) never do.
+enum class TDigitGroups { Accepted, Refused };
+
+std::optional<double> ReadLocaleNumber(const QString& text, TDigitGroups groups = TDigitGroups::Accepted);
