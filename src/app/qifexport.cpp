@@ -15,6 +15,7 @@ const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 QByteArray oneLine(const QString& text)
 {
     QString flat = text;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar& c : flat) {
         if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029))
             c = u' ';
