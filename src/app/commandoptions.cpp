@@ -88,13 +88,6 @@ QString checkValues(TConversionOptions& o)
     return error;
 }
 
-QString sameFileKey(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 // An input given twice would count its transactions twice; an output that
 // is also an input would replace a statement; two inputs of one name would
 // write one output folder's file twice.
@@ -103,7 +96,7 @@ QString checkFiles(const TConversionOptions& o)
     QHash<QString, QString> inputs;
     QHash<QString, QString> outputs;
     for (const QString& input : o.inputs) {
-        const QString key = sameFileKey(input);
+        const QString key = SameFileKey(input);
         if (inputs.contains(key))
             return QStringLiteral("%1 is given twice (as %2 and %1)").arg(input, inputs.value(key));
         inputs.insert(key, input);
@@ -116,7 +109,7 @@ QString checkFiles(const TConversionOptions& o)
             outputs.insert(output, input);
         }
     }
-    if (!o.output.isEmpty() && inputs.contains(sameFileKey(o.output)))
+    if (!o.output.isEmpty() && inputs.contains(SameFileKey(o.output)))
         return QStringLiteral("the output %1 is one of the statements: it would be replaced").arg(o.output);
     return {};
 }

@@ -3,26 +3,12 @@
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
 #include "pdftext/pdf2extractor.h"
+#include "support/sharedops.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/datetime.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <optional>
-
-namespace {
-
-// The file as one name however it was written (relative, through links), so
-// that a statement is recognised when it is added again.
-QString sameFileKey(const QString& fileName)
-{
-    const QFileInfo info(fileName);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-}  // namespace
 
 TConverterSession::~TConverterSession() { ClearTransactions(); }
 
@@ -40,9 +26,9 @@ TStatementLoad TConverterSession::AddStatement(const QString& fileName, const TP
     load.problem = CheckInputFile(fileName);
     if (load.problem != TInputProblem::None)
         return load;
-    const QString key = sameFileKey(fileName);
+    const QString key = SameFileKey(fileName);
     for (const QString& known : std::as_const(m_statements)) {
-        if (sameFileKey(known) == key) {
+        if (SameFileKey(known) == key) {
             load.alreadyInList = true;
             return load;
         }

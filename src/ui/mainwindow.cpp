@@ -154,7 +154,6 @@ void TfmMain::buildControls()
     edFileName = named(new QLineEdit(central), "edFileName");
     btReadFile = named(new QPushButton(QStringLiteral("Browse"), central), "btReadFile");
     btAddFile = named(new QPushButton(QStringLiteral("Add"), central), "btAddFile");
-    btAddFile->setToolTip(QStringLiteral("Add statements to the list"));
     auto* topBar = new QHBoxLayout;
     topBar->addWidget(edFileName, 1);
     topBar->addWidget(btReadFile);

@@ -77,21 +77,13 @@ TEST_F(CommandLineConversionTest, SeveralStatementsGoIntoOneFileSortedByDateWith
     }
 }
 
-// A statement the parser reads: one header row and two rows.
+// A small statement of two rows, protected when a password is given.
 bool writeSmallStatement(const QString& path, const QString& password = QString())
 {
-    TTestPdfPage page;
-    const QList<QStringList> rows = {{QStringLiteral("Date"), QStringLiteral("Description"), QStringLiteral("Amount")},
-                                     {QStringLiteral("03/01/2024"), QStringLiteral("Coffee Shop"), QStringLiteral("-4.50")},
-                                     {QStringLiteral("03/02/2024"), QStringLiteral("Salary"), QStringLiteral("1,200.00")}};
-    double y = 100;
-    for (const QStringList& row : rows) {
-        page.texts.push_back({row.at(0), 50, y});
-        page.texts.push_back({row.at(1), 150, y});
-        page.texts.push_back({row.at(2), 450, y});
-        y += 14;
-    }
-    return WriteTestPdf(path, {page}, password);
+    return WriteTestStatement(path,
+                              {{QStringLiteral("03/01/2024"), QStringLiteral("Coffee Shop"), QStringLiteral("-4.50")},
+                               {QStringLiteral("03/02/2024"), QStringLiteral("Salary"), QStringLiteral("1,200.00")}},
+                              password);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -73,24 +73,6 @@ protected:
     QStringList opened;
 };
 
-// A statement the parser reads: one header row and the given rows
-// ("date", "payee", "amount").
-bool writeStatement(const QString& path, const QList<QStringList>& rows)
-{
-    TTestPdfPage page;
-    page.texts.push_back({QStringLiteral("Date"), 50, 100});
-    page.texts.push_back({QStringLiteral("Description"), 150, 100});
-    page.texts.push_back({QStringLiteral("Amount"), 450, 100});
-    double y = 120;
-    for (const QStringList& row : rows) {
-        page.texts.push_back({row.at(0), 50, y});
-        page.texts.push_back({row.at(1), 150, y});
-        page.texts.push_back({row.at(2), 450, y});
-        y += 14;
-    }
-    return WriteTestPdf(path, {page});
-}
-
 }  // namespace
 
 TEST_F(MainWindowTest, StartWithoutFileShowsPlaceholderAndOpensTheDialogWhenIdle)
@@ -329,9 +311,9 @@ TEST_F(MainWindowTest, YearBoxMovesEveryDateAndIgnoresTheWheel)
 TEST_F(MainWindowTest, LeapDayKeepsItsDateAndTheUserIsTold)
 {
     const QString path = workDir.filePath(QStringLiteral("leap.pdf"));
-    ASSERT_TRUE(writeStatement(path, {{"02/28/2024", "BAKERY", "-5.00"},
-                                      {"02/29/2024", "LEAP DAY CAFE", "-7.00"},
-                                      {"03/01/2024", "BOOKSHOP", "-9.00"}}));
+    ASSERT_TRUE(WriteTestStatement(path, {{"02/28/2024", "BAKERY", "-5.00"},
+                                          {"02/29/2024", "LEAP DAY CAFE", "-7.00"},
+                                          {"03/01/2024", "BOOKSHOP", "-9.00"}}));
     auto w = makeWindow();
     w->edFileName->setText(path);
     w->edFileNameReturn();
