@@ -160,8 +160,8 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
         for (qsizetype i = 1; i < section.keys.size(); ++i)
             EXPECT_LT(section.keys.at(i - 1), section.keys.at(i)) << section.name.toStdString();
     }
-    // 30 keys the main window shows or uses and 40 it accepts.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 70);
+    // 44 keys the main window shows or uses and 40 it accepts.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 84);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 
