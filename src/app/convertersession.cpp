@@ -2,35 +2,71 @@
 
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
+#include "pdftext/pdf2extractor.h"
 #include "support/sharedops.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/datetime.h"
 
-#include <QFileInfo>
-
-QString NoTextDataMessage()
-{
-    return QStringLiteral(
-        "I could not find any text data in this file. Please make sure it is not scanned PDF file, "
-        "and it has transaction data.");
-}
+#include <algorithm>
+#include <optional>
 
 TConverterSession::~TConverterSession() { ClearTransactions(); }
 
 void TConverterSession::ClearTransactions()
 {
+    m_statements.clear();
     const QList<TParsedTransaction*> doomed = std::exchange(m_transactions, {});
     TParsedAccount::DeleteTransactions(doomed);
 }
 
-TLoadResult TConverterSession::LoadFile(const QString& fileName, const TParseOptions& options,
-                                        const TPDFParserCallback& callback)
+TStatementLoad TConverterSession::AddStatement(const QString& fileName, const TParseOptions& options,
+                                               const TPDFParserCallback& callback)
 {
-    if (!QFileInfo(fileName).isFile())
-        return TLoadResult::Missing;
-    if (ExtractFileExt(fileName).toUpper() != QStringLiteral(".PDF"))
-        return TLoadResult::NotPdf;
-    return ParsePDFFile(fileName, true, options, callback);
+    TStatementLoad load;
+    load.problem = CheckInputFile(fileName);
+    if (load.problem != TInputProblem::None)
+        return load;
+    const QString key = SameFileKey(fileName);
+    for (const QString& known : std::as_const(m_statements)) {
+        if (SameFileKey(known) == key) {
+            load.alreadyInList = true;
+            return load;
+        }
+    }
+
+    // The answer of the prompt tells a wrong password from none at all.
+    const TPdfPasswordPrompt outer = TPDF2Extractor::PasswordPrompt();
+    std::optional<QString> given;
+    const TScopedPasswordPrompt recording([&outer, &given](const QString& file) {
+        given = outer ? outer(file) : std::nullopt;
+        return given;
+    });
+
+    const qsizetype before = m_transactions.size();
+    if (ParsePDFFile(fileName, false, options, callback) == TLoadResult::NoTransactions) {
+        load.problem = ExplainEmptyResult(fileName, given.has_value(), given.value_or(QString()));
+        return load;
+    }
+    m_statements.append(fileName);
+    load.added = m_transactions.size() - before;
+    for (qsizetype i = before; i < m_transactions.size(); ++i)
+        m_transactions.at(i)->SetStatementFile(fileName);
+    if (m_statements.size() > 1) {
+        std::stable_sort(m_transactions.begin(), m_transactions.end(),
+                         [](const TParsedTransaction* a, const TParsedTransaction* b) { return a->Date() < b->Date(); });
+    }
+    return load;
+}
+
+QList<TStatementLoad> TConverterSession::ReloadStatements(const TParseOptions& options,
+                                                          const TPDFParserCallback& callback)
+{
+    const QStringList files = m_statements;
+    ClearTransactions();
+    QList<TStatementLoad> loads;
+    for (const QString& file : files)
+        loads.append(AddStatement(file, options, callback));
+    return loads;
 }
 
 TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearBeforeParse,
@@ -48,8 +84,6 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
         m_transactions.append(parsed);
         return TLoadResult::Loaded;
     }
-    if (ok && clearBeforeParse)
-        AppMessageBox(NoTextDataMessage(), mb::ICONINFORMATION);
     qDeleteAll(parsed);
     return TLoadResult::NoTransactions;
 }

@@ -4,6 +4,7 @@
 // conversion. The window drives one session and shows its transactions;
 // the command line drives one without any window.
 
+#include "app/inputproblem.h"
 #include "parser/statementparser.h"
 
 #include <QList>
@@ -20,10 +21,15 @@ struct TParseOptions {
 };
 
 enum class TLoadResult {
-    Missing,         // no such file: nothing happened
-    NotPdf,          // an existing file that is no PDF: not parsed
     Loaded,          // transactions were read
     NoTransactions,  // a PDF without text or without transactions
+};
+
+// What adding one statement to the list gave.
+struct TStatementLoad {
+    TInputProblem problem = TInputProblem::None;  // None when transactions were added
+    qsizetype added = 0;
+    bool alreadyInList = false;  // the same file is in the list already: nothing added
 };
 
 class TConverterSession {
@@ -34,21 +40,31 @@ public:
     TConverterSession(const TConverterSession&) = delete;
     TConverterSession& operator=(const TConverterSession&) = delete;
 
-    // The transactions of the last loaded statement, in parser order. The
-    // session owns them.
+    // The transactions of every statement in the list. One statement keeps
+    // the parser's order; several are merged by date (stable, so rows of one
+    // day keep their statement's order). The session owns them.
     const QList<TParsedTransaction*>& transactions() const { return m_transactions; }
+    // The statement files in the list, in the order they were added.
+    const QStringList& statementFiles() const { return m_statements; }
 
-    // Loads a file: a PDF (by its extension) is parsed into a cleared list.
-    // A PDF that yields nothing shows the "no text data" message.
-    TLoadResult LoadFile(const QString& fileName, const TParseOptions& options,
-                         const TPDFParserCallback& callback = {});
+    // Adds the transactions of one statement file to the list and marks each
+    // with the file. A file that is no PDF is not parsed; a file that gives
+    // nothing says why (asking the password prompt installed at the time, see
+    // pdftext/pdf2extractor.h); a file already in the list adds nothing.
+    TStatementLoad AddStatement(const QString& fileName, const TParseOptions& options,
+                                const TPDFParserCallback& callback = {});
 
-    // Parses one PDF; with clearBeforeParse the list is emptied first and an
-    // empty result is reported to the user.
+    // Reads every statement of the list again (after the date order changed),
+    // in the order they were added. Returns what each gave, in that order.
+    QList<TStatementLoad> ReloadStatements(const TParseOptions& options, const TPDFParserCallback& callback = {});
+
+    // Parses one PDF; with clearBeforeParse the list is emptied first. Tells
+    // nobody about an empty result: that is the caller's to report.
     TLoadResult ParsePDFFile(const QString& fileName, bool clearBeforeParse, const TParseOptions& options,
                              const TPDFParserCallback& callback = {});
 
-    // Destroys every transaction and empties the list.
+    // Destroys every transaction and empties the list of transactions and
+    // of statements.
     void ClearTransactions();
 
     // Swaps money in and money out of every transaction (and negates its
@@ -66,7 +82,5 @@ public:
 
 private:
     QList<TParsedTransaction*> m_transactions;
+    QStringList m_statements;
 };
-
-// The message shown when a PDF gives no transactions.
-QString NoTextDataMessage();

@@ -160,8 +160,8 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
         for (qsizetype i = 1; i < section.keys.size(); ++i)
             EXPECT_LT(section.keys.at(i - 1), section.keys.at(i)) << section.name.toStdString();
     }
-    // 33 keys the main window shows or uses and 40 it accepts.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 73);
+    // 47 keys the main window shows or uses and 40 it accepts.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 87);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 
