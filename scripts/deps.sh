@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
     libjpeg-dev libharfbuzz-dev libfreetype-dev libbrotli-dev libpng-dev
-    libminizip-dev zlib1g-dev libssl-dev
+    libminizip-dev zlib1g-dev libssl-dev libcsv-dev
     libgtest-dev libgmock-dev
     ofx xvfb xauth
     desktop-file-utils appstream librsvg2-bin file

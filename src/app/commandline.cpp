@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 
+#include "app/commandoptions.h"
 #include "support/sharedops.h"
 
 #include <QFileInfo>
@@ -26,10 +27,7 @@ bool TCommandLine::IgnoreCommandLine() { return state().ignore; }
 
 bool TCommandLine::isCommandLineQuiet()
 {
-    const QStringList& params = state().params;
-    if (state().ignore || params.size() < 2)
-        return false;
-    return ExtractFileExt(params.last()).toLower() == QStringLiteral(".ofx");
+    return !state().ignore && IsConversionRequest(state().params);
 }
 
 bool TCommandLine::isSelfCopyRequest()

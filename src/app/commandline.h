@@ -1,14 +1,14 @@
 #pragma once
 // The program's command line and the choice between its three roads:
 // finishing an update ("setup" and the installed program's path), converting
-// PDF files named on the command line into an OFX file without a window, or
-// the interactive start.
+// PDF files named on the command line without a window, or the interactive
+// start.
 
 #include <QStringList>
 
 enum class TStartRoad {
     SelfCopy,     // exactly "setup" and a path
-    CommandLine,  // two or more parameters, the last ending in ".ofx"
+    CommandLine,  // an option, or two or more parameters with the last ending in ".ofx"
     Interactive,
 };
 
@@ -24,8 +24,8 @@ public:
     static void SetIgnoreCommandLine(bool ignore);
     static bool IgnoreCommandLine();
 
-    // Not ignored, at least two parameters, and the last one's extension in
-    // lower case is exactly ".ofx".
+    // Not ignored, and a conversion is asked for (IsConversionRequest in
+    // app/commandoptions.h).
     static bool isCommandLineQuiet();
 
     // Exactly two parameters, the first exactly "setup" (case matters).

@@ -1,33 +1,55 @@
 #include "app/commandlineconversion.h"
 
 #include "app/commandline.h"
+#include "app/commandoptions.h"
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
-#include "app/ofxconversion.h"
+#include "app/outputformat.h"
 #include "app/proofsummary.h"
 #include "ofx/ofxaccounttype.h"
 #include "ofx/ofxparser.h"
+#include "pdftext/pdf2extractor.h"
 #include "settings/storages.h"
 #include "support/sharedops.h"
 #include "textvalues/datetime.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
 namespace {
 
 const QString kAppName = QStringLiteral("Brisvel");
-// A setting no conversion can honour: nothing was read or written.
-constexpr int kExitRefused = 2;
-// The exit status of --strict when a statement's balances do not add up.
-constexpr int kExitDoesNotAddUp = 3;
+
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// The saved settings with the options of this run over them.
+TMainSettings effectiveSettings(TMainSettings s, const TConversionOptions& o)
+{
+    auto over = [](QString& setting, const QString& option) {
+        if (!option.isEmpty())
+            setting = option;
+    };
+    over(s.ofxVersion, o.target);
+    over(s.defaultAccountType, o.accountType);
+    over(s.defaultAccountNumber, o.accountId);
+    over(s.defaultBankID, o.bankId);
+    over(s.defaultCurrency, o.currency);
+    over(s.encoding, o.encoding);
+    over(s.inputDateFormat, o.dateOrder);
+    return s;
+}
 
 TWriterSettings writerSettingsFrom(const TMainSettings& s, const QStringList& targets)
 {
     TWriterSettings w;
     w.encoding = s.encoding;
-    // No balance is stored between runs: the ledger balance stays unsupplied
-    // unless the statement prints its closing balance.
+    // No balance is stored between runs: the ledger balance is the printed
+    // one (TConversionRun::save) or none.
     w.supplyBalance = false;
     w.payeeMemoDuplicate = s.payeeMemoDuplicate;
     w.currency = s.defaultCurrency;
@@ -40,62 +62,198 @@ TWriterSettings writerSettingsFrom(const TMainSettings& s, const QStringList& ta
     return w;
 }
 
+// The explicit --format, else what the output's name says, else the saved one.
+TOutputFormat chosenFormat(const TConversionOptions& o, const TMainSettings& s)
+{
+    if (o.format)
+        return *o.format;
+    if (!o.output.isEmpty()) {
+        if (const auto named = OutputFormatOfFile(o.output))
+            return *named;
+    }
+    return OutputFormatFromName(s.outputFormat).value_or(TOutputFormat::Ofx);
+}
+
+// The first line of the file, without its line end. Sets error (and gives
+// nullopt) when the file is missing, unreadable or holds no password.
+std::optional<QString> readPassword(const QString& fileName, QString& error)
+{
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("--password-file %1: the file cannot be read").arg(fileName);
+        return std::nullopt;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty()) {
+        error = QStringLiteral("--password-file %1: the first line is empty").arg(fileName);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(line);
+}
+
+class TConversionRun {
+public:
+    TConversionRun(const TConversionOptions& o, const TMainSettings& s, const QStringList& targets)
+        : m_options(o)
+        , m_parse {o.year.value_or(YearOf(Today())), s.inputDateFormat}
+    {
+        m_choices.format = chosenFormat(o, s);
+        m_choices.ofx = {s.encoding, s.defaultAccountType, SelectEntry(targets, s.ofxVersion)};
+        m_choices.dateOrder = s.inputDateFormat;
+    }
+
+    int intoOneFile()
+    {
+        TConverterSession session;
+        for (const QString& input : m_options.inputs)
+            add(session, input);
+        if (session.transactions().isEmpty()) {
+            err() << "brisvel: " << m_options.output << ": not written, no statement gave transactions" << Qt::endl;
+            return kExitInputFailed;
+        }
+        save(m_options.output, session);
+        return status();
+    }
+
+    int intoFolder()
+    {
+        if (!QFileInfo(m_options.outputDir).isDir()) {
+            err() << "brisvel: " << m_options.outputDir << ": no such folder; create it first" << Qt::endl;
+            return kExitOutputFailed;
+        }
+        for (const QString& input : m_options.inputs) {
+            // One session per statement: memory stays that of the largest.
+            TConverterSession session;
+            if (add(session, input))
+                save(OutputForInput(m_options.outputDir, input, m_choices.format), session);
+        }
+        return status();
+    }
+
+private:
+    bool add(TConverterSession& session, const QString& input)
+    {
+        const TStatementLoad load = session.AddStatement(input, m_parse);
+        if (load.problem == TInputProblem::None) {
+            if (load.added > 0)
+                sayProof(session.statementProofs().last());
+            return true;
+        }
+        m_inputFailed = true;
+        err() << "brisvel: " << input << ": " << InputProblemText(load.problem);
+        if (load.problem == TInputProblem::PasswordNeeded)
+            err() << " (give it with --password-file)";
+        err() << Qt::endl;
+        return false;
+    }
+
+    // One line per statement, in English whatever the interface language.
+    void sayProof(const TStatementProof& p)
+    {
+        err() << ProofSummaryLine(p.file, p.transactions, p.proof, p.balances) << Qt::endl;
+        m_doesNotAddUp = m_doesNotAddUp || p.proof.verdict == TProofVerdict::DoesNotAddUp;
+    }
+
+    void save(const QString& output, const TConverterSession& session)
+    {
+        // Nobody supplies a balance here: the one the statement prints is
+        // the ledger balance.
+        if (const std::optional<double> closing = session.PrintedClosingBalance()) {
+            TOFXParser::SetBalance(*closing);
+            TOFXParser::SetBalanceDate(session.PrintedClosingDate());
+        } else {
+            TOFXParser::ClearBalance();
+        }
+        QString error;
+        bool saved = false;
+        {
+            const TDotDecimalSeparator dot;  // while writing only: statements are read in the user's own
+            saved = SaveTransactions(output, session.transactions(), m_choices, &error);
+        }
+        if (saved)
+            return;
+        m_outputFailed = true;
+        AppMessageBox(QStringLiteral("Cannot save to this file"), mb::ICONERROR);
+        err() << "brisvel: " << output << ": " << error << Qt::endl;
+    }
+
+    int status() const
+    {
+        if (m_outputFailed)
+            return kExitOutputFailed;
+        if (m_inputFailed)
+            return kExitInputFailed;
+        return m_options.strict && m_doesNotAddUp ? kExitDoesNotAddUp : kExitConverted;
+    }
+
+    const TConversionOptions& m_options;
+    const TParseOptions m_parse;
+    TOutputChoices m_choices;
+    bool m_inputFailed = false;
+    bool m_outputFailed = false;
+    bool m_doesNotAddUp = false;
+};
+
 }  // namespace
 
-int RunCommandLineConversion(const QStringList& arguments)
+QString NoDisplayMessage()
 {
-    // --strict: a statement whose balances do not add up fails the run.
-    QStringList params = arguments;
-    const bool strict = params.removeAll(QStringLiteral("--strict")) > 0;
-    bool addsUp = true;
+    return QStringLiteral("brisvel: no display is available, so the window cannot open.\n"
+                          "To convert without a window: brisvel -o OUT.ofx STATEMENT.pdf...\n"
+                          "(brisvel --help tells more)");
+}
 
+int RunCommandLineConversion(const QStringList& params)
+{
     InitStorages(kAppName);
+    const QString profilesFolder = MakeSubFolder(QStringLiteral("CSV Mappings"), CompanyStorage().StorageFolder());
+    // The older form may name a mapping profile first: it is no statement.
+    QStringList conversionParams = params;
+    if (!SortCommandLine(params, profilesFolder).profile.isEmpty())
+        conversionParams.removeFirst();
+
+    const TCommandLineParse parse = ParseConversionOptions(conversionParams);
+    if (parse.options.help) {
+        QTextStream(stdout) << ConversionUsage();
+        return kExitConverted;
+    }
+    if (!parse.error.isEmpty()) {
+        err() << "brisvel: " << parse.error << "\n\n" << ConversionUsage() << Qt::flush;
+        return kExitUsage;
+    }
+    const TConversionOptions& options = parse.options;
+    std::optional<QString> password;
+    if (!options.passwordFile.isEmpty()) {
+        QString error;
+        password = readPassword(options.passwordFile, error);
+        if (!password) {
+            err() << "brisvel: " << error << Qt::endl;
+            return kExitUsage;
+        }
+    }
+
     if (IsFirstRun(AppStorage()))
         MarkInstalled(AppStorage());
-    const TMainSettings settings = ReadMainSettings(AppStorage());
-    const QString profilesFolder = MakeSubFolder(QStringLiteral("CSV Mappings"), CompanyStorage().StorageFolder());
-
-    const TCommandLineRequest request = SortCommandLine(params, profilesFolder);
-    if (!request.convert)
-        return 0;
+    const TMainSettings settings = effectiveSettings(ReadMainSettings(AppStorage()), options);
     // An account type that names no kind of statement would give a file
     // without transactions; refused before any statement is read.
     QString refusal;
     if (!ofxaccounttype::CheckAccountType(settings.defaultAccountType, &refusal)) {
-        QTextStream(stderr) << "brisvel: " << refusal << Qt::endl;
-        return kExitRefused;
-    }
-
-    TConverterSession session;
-    const TParseOptions options {YearOf(Today()), settings.inputDateFormat};
-    for (const QString& input : request.inputs) {
-        // Each load replaces the list: the last readable statement wins.
-        if (QFileInfo(input).isFile() && session.LoadFile(input, options) == TLoadResult::Loaded) {
-            QTextStream(stderr) << ProofSummaryLine(input, session.transactions(), session.balanceProof(),
-                                       session.statementBalances())
-                                << Qt::endl;
-            addsUp = addsUp && session.balanceProof().verdict != TProofVerdict::DoesNotAddUp;
-        }
+        err() << "brisvel: " << refusal << Qt::endl;
+        return kExitUsage;
     }
 
     // The output must say what its header promises, so the writer gets the
-    // same saved choices the window would hand it.
+    // same choices the window would hand it.
     QStringList targets;
     TOFXParser::FillOFXVersions(targets);
-    TWriterSettings writer = writerSettingsFrom(settings, targets);
-    if (const std::optional<double> closing = session.PrintedClosingBalance()) {
-        writer.supplyBalance = true;
-        writer.balance = *closing;
-        writer.balanceDate = session.PrintedClosingDate();
-    }
-    ApplyWriterSettings(writer);
-    const TSaveChoices choices {settings.encoding, settings.defaultAccountType, SelectEntry(targets, settings.ofxVersion)};
-    const TDotDecimalSeparator dotSeparator;
-    QString error;
-    if (!SaveOFXDocument(request.output, session.transactions(), choices, &error)) {
-        AppMessageBox(QStringLiteral("Cannot save to this file"), mb::ICONERROR);
-        QTextStream(stderr) << "brisvel: " << request.output << ": " << error << Qt::endl;
-        return 1;
-    }
-    return strict && !addsUp ? kExitDoesNotAddUp : 0;
+    ApplyWriterSettings(writerSettingsFrom(settings, targets));
+    // Without a window nobody can be asked: the password file answers, or
+    // the protected statement is reported.
+    const TScopedPasswordPrompt prompt([&password](const QString&) { return password; });
+
+    TConversionRun run(options, settings, targets);
+    return options.outputDir.isEmpty() ? run.intoOneFile() : run.intoFolder();
 }

@@ -2,65 +2,73 @@
 
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
+#include "pdftext/pdf2extractor.h"
 #include "support/sharedops.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/datetime.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
-
-QString NoTextDataMessage()
-{
-    return QStringLiteral(
-        "I could not find any text data in this file. Please make sure it is not scanned PDF file, "
-        "and it has transaction data.");
-}
+#include <optional>
 
 TConverterSession::~TConverterSession() { ClearTransactions(); }
 
 void TConverterSession::ClearTransactions()
 {
+    m_statements.clear();
+    m_proofs.clear();
+    m_unconfirmed.clear();
     const QList<TParsedTransaction*> doomed = std::exchange(m_transactions, {});
     TParsedAccount::DeleteTransactions(doomed);
-    m_balances = TStatementBalances();
-    m_proof = TBalanceProof();
 }
 
-std::optional<double> TConverterSession::PrintedClosingBalance() const
+TStatementLoad TConverterSession::AddStatement(const QString& fileName, const TParseOptions& options,
+                                               const TPDFParserCallback& callback)
 {
-    const std::optional<double> closing = m_balances.Closing();
-    if (closing && m_proof.balancesNegated)
-        return -*closing;
-    return closing;
+    TStatementLoad load;
+    load.problem = CheckInputFile(fileName);
+    if (load.problem != TInputProblem::None)
+        return load;
+    const QString key = SameFileKey(fileName);
+    for (const QString& known : std::as_const(m_statements)) {
+        if (SameFileKey(known) == key) {
+            load.alreadyInList = true;
+            return load;
+        }
+    }
+
+    // The answer of the prompt tells a wrong password from none at all.
+    const TPdfPasswordPrompt outer = TPDF2Extractor::PasswordPrompt();
+    std::optional<QString> given;
+    const TScopedPasswordPrompt recording([&outer, &given](const QString& file) {
+        given = outer ? outer(file) : std::nullopt;
+        return given;
+    });
+
+    const qsizetype before = m_transactions.size();
+    if (ParsePDFFile(fileName, false, options, callback) == TLoadResult::NoTransactions) {
+        load.problem = ExplainEmptyResult(fileName, given.has_value(), given.value_or(QString()));
+        return load;
+    }
+    m_statements.append(fileName);
+    load.added = m_transactions.size() - before;
+    for (qsizetype i = before; i < m_transactions.size(); ++i)
+        m_transactions.at(i)->SetStatementFile(fileName);
+    if (m_statements.size() > 1) {
+        std::stable_sort(m_transactions.begin(), m_transactions.end(),
+                         [](const TParsedTransaction* a, const TParsedTransaction* b) { return a->Date() < b->Date(); });
+    }
+    return load;
 }
 
-TDateTime TConverterSession::PrintedClosingDate() const
+QList<TStatementLoad> TConverterSession::ReloadStatements(const TParseOptions& options,
+                                                          const TPDFParserCallback& callback)
 {
-    if (m_balances.closingDate > 0 || m_transactions.isEmpty())
-        return m_balances.closingDate;
-    TDateTime last = 0;
-    for (const TParsedTransaction* T : m_transactions)
-        last = std::max(last, T->Date());
-    return last;
-}
-
-TRowCheck TConverterSession::RowCheckAt(qsizetype index) const
-{
-    const qsizetype row = index - m_proofFirst;
-    if (row < 0 || row >= static_cast<qsizetype>(m_proof.rows.size()))
-        return TRowCheck::Confirmed;
-    return m_proof.rows[static_cast<std::size_t>(row)];
-}
-
-TLoadResult TConverterSession::LoadFile(const QString& fileName, const TParseOptions& options,
-                                        const TPDFParserCallback& callback)
-{
-    if (!QFileInfo(fileName).isFile())
-        return TLoadResult::Missing;
-    if (ExtractFileExt(fileName).toUpper() != QStringLiteral(".PDF"))
-        return TLoadResult::NotPdf;
-    return ParsePDFFile(fileName, true, options, callback);
+    const QStringList files = m_statements;
+    ClearTransactions();
+    QList<TStatementLoad> loads;
+    for (const QString& file : files)
+        loads.append(AddStatement(file, options, callback));
+    return loads;
 }
 
 TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearBeforeParse,
@@ -75,16 +83,60 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
     TPDFStatementParser parser;
     const bool ok = parser.Parse(fileName, parsed, callback);
     if (ok && !parsed.isEmpty()) {
-        m_balances = parser.Balances();
-        m_proof = ProveStatement(parsed, m_balances);
-        m_proofFirst = m_transactions.size();
+        TStatementProof proof {fileName, parser.Balances(), {}, parsed};
+        proof.proof = ProveStatement(parsed, proof.balances);
+        // A statement without balances has nothing to confirm its rows by:
+        // its verdict says so once instead of a mark on every row.
+        const bool checked = proof.proof.verdict != TProofVerdict::NoBalances;
+        for (qsizetype i = 0; checked && i < parsed.size(); ++i) {
+            const TRowCheck check = proof.proof.rows[static_cast<std::size_t>(i)];
+            if (check != TRowCheck::Confirmed)
+                m_unconfirmed.insert(parsed[i], check);
+        }
+        m_proofs.append(std::move(proof));
         m_transactions.append(parsed);
         return TLoadResult::Loaded;
     }
-    if (ok && clearBeforeParse)
-        AppMessageBox(NoTextDataMessage(), mb::ICONINFORMATION);
     qDeleteAll(parsed);
     return TLoadResult::NoTransactions;
+}
+
+TRowCheck TConverterSession::RowCheckOf(const TParsedTransaction* transaction) const
+{
+    return m_unconfirmed.value(transaction, TRowCheck::Confirmed);
+}
+
+const TStatementProof* TConverterSession::latestClosing() const
+{
+    const TStatementProof* latest = nullptr;
+    for (const TStatementProof& p : m_proofs) {
+        if (p.balances.Closing() && (latest == nullptr || p.balances.closingDate >= latest->balances.closingDate))
+            latest = &p;
+    }
+    return latest;
+}
+
+std::optional<double> TConverterSession::PrintedClosingBalance() const
+{
+    const TStatementProof* latest = latestClosing();
+    if (latest == nullptr)
+        return std::nullopt;
+    // Balances read with the other sign are shown as the proof read them.
+    const double closing = *latest->balances.Closing();
+    return latest->proof.balancesNegated ? -closing : closing;
+}
+
+TDateTime TConverterSession::PrintedClosingDate() const
+{
+    const TStatementProof* latest = latestClosing();
+    if (latest == nullptr)
+        return 0;
+    if (latest->balances.closingDate > 0)
+        return latest->balances.closingDate;
+    TDateTime last = 0;
+    for (const TParsedTransaction* T : latest->transactions)
+        last = std::max(last, T->Date());
+    return last;
 }
 
 void TConverterSession::ChangeAmountSigns()

@@ -4,6 +4,7 @@
 // conversion. The window drives one session and shows its transactions;
 // the command line drives one without any window.
 
+#include "app/inputproblem.h"
 #include "model/balanceproof.h"
 #include "model/statementbalances.h"
 #include "parser/statementparser.h"
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <functional>
 #include <optional>
 
@@ -23,10 +25,26 @@ struct TParseOptions {
 };
 
 enum class TLoadResult {
-    Missing,         // no such file: nothing happened
-    NotPdf,          // an existing file that is no PDF: not parsed
     Loaded,          // transactions were read
     NoTransactions,  // a PDF without text or without transactions
+};
+
+// What adding one statement to the list gave.
+struct TStatementLoad {
+    TInputProblem problem = TInputProblem::None;  // None when transactions were added
+    qsizetype added = 0;
+    bool alreadyInList = false;  // the same file is in the list already: nothing added
+};
+
+// One statement of the list proven against the balances it prints (right
+// after its parse: changes made later are not proven).
+struct TStatementProof {
+    QString file;
+    TStatementBalances balances;
+    TBalanceProof proof;
+    // The statement's transactions in the order the proof saw them (owned by
+    // the session; gone with them).
+    QList<TParsedTransaction*> transactions;
 };
 
 class TConverterSession {
@@ -37,34 +55,42 @@ public:
     TConverterSession(const TConverterSession&) = delete;
     TConverterSession& operator=(const TConverterSession&) = delete;
 
-    // The transactions of the last loaded statement, in parser order. The
-    // session owns them.
+    // The transactions of every statement in the list. One statement keeps
+    // the parser's order; several are merged by date (stable, so rows of one
+    // day keep their statement's order). The session owns them.
     const QList<TParsedTransaction*>& transactions() const { return m_transactions; }
+    // The statement files in the list, in the order they were added.
+    const QStringList& statementFiles() const { return m_statements; }
 
-    // What the last loaded statement prints of its balances, and their
-    // proof against its transactions (made, and any signs it repairs
-    // applied, right after the parse; changes made later are not proven).
-    const TStatementBalances& statementBalances() const { return m_balances; }
-    const TBalanceProof& balanceProof() const { return m_proof; }
-    // The printed closing balance and its day (the statement's last day, else
-    // its last transaction's), when the statement prints one.
+    // The proof of every statement in the list, in the order they were read.
+    const QList<TStatementProof>& statementProofs() const { return m_proofs; }
+    // How its statement's proof saw the transaction; Confirmed for one it did
+    // not see or whose statement prints no balances.
+    TRowCheck RowCheckOf(const TParsedTransaction* transaction) const;
+    // The closing balance the latest statement prints (the one ending last),
+    // in account sign, and its day (the statement's last day, else its last
+    // transaction's); nothing when no statement prints one.
     std::optional<double> PrintedClosingBalance() const;
     TDateTime PrintedClosingDate() const;
-    // How the proof saw the transaction at that position of transactions();
-    // Confirmed for one it did not see.
-    TRowCheck RowCheckAt(qsizetype index) const;
 
-    // Loads a file: a PDF (by its extension) is parsed into a cleared list.
-    // A PDF that yields nothing shows the "no text data" message.
-    TLoadResult LoadFile(const QString& fileName, const TParseOptions& options,
-                         const TPDFParserCallback& callback = {});
+    // Adds the transactions of one statement file to the list and marks each
+    // with the file. A file that is no PDF is not parsed; a file that gives
+    // nothing says why (asking the password prompt installed at the time, see
+    // pdftext/pdf2extractor.h); a file already in the list adds nothing.
+    TStatementLoad AddStatement(const QString& fileName, const TParseOptions& options,
+                                const TPDFParserCallback& callback = {});
 
-    // Parses one PDF; with clearBeforeParse the list is emptied first and an
-    // empty result is reported to the user.
+    // Reads every statement of the list again (after the date order changed),
+    // in the order they were added. Returns what each gave, in that order.
+    QList<TStatementLoad> ReloadStatements(const TParseOptions& options, const TPDFParserCallback& callback = {});
+
+    // Parses one PDF; with clearBeforeParse the list is emptied first. Tells
+    // nobody about an empty result: that is the caller's to report.
     TLoadResult ParsePDFFile(const QString& fileName, bool clearBeforeParse, const TParseOptions& options,
                              const TPDFParserCallback& callback = {});
 
-    // Destroys every transaction and empties the list.
+    // Destroys every transaction and empties the list of transactions and
+    // of statements.
     void ClearTransactions();
 
     // Swaps money in and money out of every transaction (and negates its
@@ -81,11 +107,10 @@ public:
     static void NegateAmount(TParsedTransaction* transaction);
 
 private:
-    QList<TParsedTransaction*> m_transactions;
-    TStatementBalances m_balances;
-    TBalanceProof m_proof;
-    qsizetype m_proofFirst = 0;  // position of the proof's first row
-};
+    const TStatementProof* latestClosing() const;
 
-// The message shown when a PDF gives no transactions.
-QString NoTextDataMessage();
+    QList<TParsedTransaction*> m_transactions;
+    QStringList m_statements;
+    QList<TStatementProof> m_proofs;
+    QHash<const TParsedTransaction*, TRowCheck> m_unconfirmed;
+};

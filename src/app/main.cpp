@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/commandlineconversion.h"
+#include "app/commandoptions.h"
 #include "app/dumptext.h"
 #include "support/myapp.h"
 #include "ui/runinteractive.h"
@@ -19,21 +20,6 @@ void printVersion()
     QTextStream(stdout) << MyApp().Name << ' ' << AppVersionText() << Qt::endl;
 }
 
-void printUsage()
-{
-    QTextStream out(stdout);
-    out << "Usage:\n"
-           "  brisvel                          open the window\n"
-           "  brisvel STATEMENT.pdf            open the window with the statement loaded\n"
-           "  brisvel A.pdf [B.pdf ...] OUT.ofx\n"
-           "                                   convert without a window (each input\n"
-           "                                   replaces the previous one; settings come\n"
-           "                                   from the settings file)\n"
-           "  brisvel --dump-text FILE.pdf     print the text elements read from a PDF\n"
-           "  brisvel --version                print the version\n"
-           "  brisvel --help                   print this text\n";
-}
-
 // Answers the options a Linux program is expected to know. They count only
 // as the sole parameter, so a statement file of that name still loads.
 bool handleInformationOption(const QStringList& params)
@@ -45,7 +31,7 @@ bool handleInformationOption(const QStringList& params)
         return true;
     }
     if (params.first() == QStringLiteral("--help")) {
-        printUsage();
+        QTextStream(stdout) << ConversionUsage();
         return true;
     }
     return false;
@@ -84,8 +70,26 @@ int runCommandLineConversion(int argc, char** argv, const QStringList& params)
     return RunCommandLineConversion(params);
 }
 
+// A display to open a window on: X11 or Wayland, or a platform the user
+// chose (QT_QPA_PLATFORM, such as offscreen). Without one Qt would abort.
+bool displayAvailable()
+{
+#if defined(Q_OS_MACOS) || defined(Q_OS_WIN)
+    return true;
+#endif
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    }
+    return false;
+}
+
 int runInteractive(int argc, char** argv)
 {
+    if (!displayAvailable()) {
+        QTextStream(stderr) << NoDisplayMessage() << Qt::endl;
+        return kExitUsage;
+    }
     return RunInteractive(argc, argv);
 }
 

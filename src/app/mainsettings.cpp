@@ -23,6 +23,7 @@ const QString kPayeeMemoDuplicate = QStringLiteral("payeememoduplicate");
 const QString kDefaultCurrency = QStringLiteral("DefaultCurrency");
 const QString kDeterministicReference = QStringLiteral("deterministicreference");
 const QString kOfxVersion = QStringLiteral("ofxversion");
+const QString kOutputFormat = QStringLiteral("outputformat");
 const QString kOpenAfterSave = QStringLiteral("OpenAfterSave");
 const QString kCurrentProfile = QStringLiteral("CurrentProfile");
 const QString kFormTop = QStringLiteral("formtop");
@@ -102,6 +103,7 @@ TMainSettings ReadMainSettings(const TStorage& storage, const QString& currentLa
     s.defaultCurrency = storage.ReadString(kDefaultCurrency, s.defaultCurrency);
     s.deterministicReference = storage.ReadBoolean(kDeterministicReference, s.deterministicReference);
     s.ofxVersion = storage.ReadString(kOfxVersion, QString());
+    s.outputFormat = storage.ReadString(kOutputFormat, s.outputFormat);
     s.openAfterSave = storage.ReadBoolean(kOpenAfterSave, s.openAfterSave);
     s.currentProfile = storage.ReadString(kCurrentProfile, QString());
     s.formTop = readOptionalInteger(storage, kFormTop);
@@ -132,6 +134,7 @@ bool WriteMainSettings(TStorage& storage, const TMainSettings& s)
     track(storage.WriteString(kBranchNumber, s.branchNumber));
     track(storage.WriteString(kEncoding, s.encoding));
     track(storage.WriteString(kOfxVersion, s.ofxVersion));
+    track(storage.WriteString(kOutputFormat, s.outputFormat));
     track(storage.WriteString(kInputDateFormat, s.inputDateFormat));
     if (s.formTop)
         track(storage.WriteInteger(kFormTop, *s.formTop));

@@ -26,6 +26,8 @@ struct TMainSettings {
     QString defaultCurrency = QStringLiteral("USD");
     bool deterministicReference = false;
     QString ofxVersion;
+    // "OFX", "QIF" or "CSV" (app/outputformat.h); anything else reads as OFX.
+    QString outputFormat = QStringLiteral("OFX");
     bool openAfterSave = false;
     QString currentProfile;
 

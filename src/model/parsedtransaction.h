@@ -213,6 +213,11 @@ public:
     QString FinancialOrganization() const;
     QString FinancialOrganizationID() const;
     QString FileName() const;
+    // The statement file this transaction was read from, as the loader
+    // named it; empty when unknown. Several statements share one account,
+    // so this is the transaction's own, not the account's FileName.
+    const QString& StatementFile() const { return m_statementFile; }
+    void SetStatementFile(const QString& value) { m_statementFile = value; }
     // Taken from the account's parent; empty without one.
     QString ParentAccountName() const;
     QString ParentAccountID() const;
@@ -270,6 +275,7 @@ private:
     QString m_reference;
     QString m_reference2;
     QString m_checkNum;
+    QString m_statementFile;
     QString m_transType;
     int m_alreadyAdded = 0;
     double m_balance = 0;

@@ -72,6 +72,8 @@ public:
     // The day the ledger balance is at (a day number); 0, the default: the
     // account's last transaction day.
     static void SetBalanceDate(TDateTime value);
+    // No ledger balance supplied any more (0 written), its date the default.
+    static void ClearBalance();
     // Fill an empty payee or memo from the other.
     static void SetPayeeMemoDuplicate(bool Value);
     static bool GetPayeeMemoDuplicate();

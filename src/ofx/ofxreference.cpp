@@ -33,10 +33,10 @@ QString hashReference(const QString& text)
 
 }  // namespace
 
-QString Deterministic(const QString& key)
+QString Deterministic(const QString& key, const QString& statement)
 {
     TOFXWriterState& state = OFXWriterState();
-    int& seen = state.keyOccurrences[key];
+    int& seen = state.keyOccurrences[statement.isEmpty() ? key : statement + QChar(0x1E) + key];
     QString reference;
     do {
         ++seen;

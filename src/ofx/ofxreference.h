@@ -11,11 +11,13 @@
 namespace ofxreference {
 
 // "R" and the 32-bit FNV-1a hash (unsigned decimal) of the UTF-8 key. The
-// first record of a document with a key gets the hash of the key alone;
+// first record of a statement with a key gets the hash of the key alone;
 // each later one (two coffees of one price on one day) hashes the key with
 // its occurrence number, so converting the same statement again gives the
-// same references in the same order.
-QString Deterministic(const QString& key);
+// same references in the same order. Occurrences are counted per statement
+// (the file the record was read from), so a statement converted together
+// with others keeps the references it gets alone.
+QString Deterministic(const QString& key, const QString& statement = QString());
 
 // "R", the current moment (seventeen digits, to the millisecond) and the
 // process-wide counter after incrementing it: distinct across all documents

@@ -55,6 +55,12 @@ void TOFXParser::SetBalance(double value)
 double TOFXParser::GetBalance() { return OFXWriterState().balance; }
 bool TOFXParser::IsBalanceSupplied() { return OFXWriterState().balanceSupplied; }
 void TOFXParser::SetBalanceDate(TDateTime value) { OFXWriterState().balanceDate = value; }
+void TOFXParser::ClearBalance()
+{
+    OFXWriterState().balance = 0;
+    OFXWriterState().balanceSupplied = false;
+    OFXWriterState().balanceDate = 0;
+}
 
 void TOFXParser::SetPayeeMemoDuplicate(bool Value) { OFXWriterState().payeeMemoDuplicate = Value; }
 bool TOFXParser::GetPayeeMemoDuplicate() { return OFXWriterState().payeeMemoDuplicate; }

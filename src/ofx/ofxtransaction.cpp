@@ -108,7 +108,7 @@ QString reference(const TParsedTransaction& T, const QString& dateText, const QS
     if (!OFXWriterState().deterministicReference)
         return ofxreference::Unique();
     const QString payeePart = textutils::UpperCaseAscii(payee.left(kReferencePayeeLength));
-    return ofxreference::Deterministic(dateText + amountText + payeePart);
+    return ofxreference::Deterministic(dateText + amountText + payeePart, T.StatementFile());
 }
 
 }  // namespace

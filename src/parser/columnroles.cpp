@@ -6,9 +6,9 @@
 #include "parser/tablemodel.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
+#include "textvalues/answermemo.h"
 #include "textvalues/matchhelper.h"
 
-#include <array>
 
 namespace {
 
@@ -119,30 +119,29 @@ TColumnRoles findRoles(const QStringList& titles, bool checksTable)
 }
 
 // The roles depend on the titles and the flag alone (the keyword lists are
-// constants), and a statement repeats one header on every page: the answers
-// for the last few headers are kept.
-struct TKnownRoles {
+// constants), and a statement repeats one header on every page.
+struct TRoleQuestion {
     QStringList titles;
     bool checksTable = false;
-    bool valid = false;
-    TColumnRoles roles;
+    bool operator==(const TRoleQuestion& other) const
+    {
+        return checksTable == other.checksTable && titles == other.titles;
+    }
 };
-constexpr std::size_t kKnownHeaders = 8;
+
+size_t qHash(const TRoleQuestion& question, size_t seed = 0)
+{
+    return qHashMulti(seed, question.titles, question.checksTable);
+}
+
+constexpr qsizetype kKnownHeaders = 64;
 
 }  // namespace
 
 TColumnRoles FindColumnRoles(const QStringList& titles, bool checksTable)
 {
-    thread_local std::array<TKnownRoles, kKnownHeaders> known;
-    thread_local std::size_t next = 0;
-    for (const TKnownRoles& entry : known) {
-        if (entry.valid && entry.checksTable == checksTable && entry.titles == titles)
-            return entry.roles;
-    }
-    TKnownRoles& slot = known[next];
-    next = (next + 1) % kKnownHeaders;
-    slot = {titles, checksTable, true, findRoles(titles, checksTable)};
-    return slot.roles;
+    thread_local TAnswerMemo<TRoleQuestion, TColumnRoles, kKnownHeaders> memo;
+    return memo.get({titles, checksTable}, [&] { return findRoles(titles, checksTable); });
 }
 
 TColumnRoles FindColumnRoles(const TCompleteTable& table)

@@ -280,7 +280,11 @@ const QString& CardWords()
         u"AMERICAN EXPRESS", u"SKYMILES", u"EMERALD", u"CARDHOLDER",
         u"PLATEBNÍCH KARET", u"Límite de crédito", u"Estado de Cuenta Platinum", u"VISA Business Platinum Avion",
         u"ESSO VISA CLASSIC", u"RBC REWARDS VISA", u"RBC BUISNESS CASH BACK MASTERCARD", u"RBC Rewards",
-        u"VISA PLATINUM"});
+        u"VISA PLATINUM",
+        // German, French, Spanish, Portuguese, Italian, Dutch, Polish, Russian
+        u"Kreditkarte", u"Kreditkartenabrechnung", u"Kartenabrechnung", u"Kreditlimit", u"carte de crédit",
+        u"relevé de carte", u"tarjeta de crédito", u"cartão de crédito", u"fatura do cartão", u"carta di credito",
+        u"estratto conto carta", u"karta kredytowa", u"limit kredytowy", u"кредитная карта", u"кредитный лимит"});
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "parser/parsercommons.h"
 
 #include "textvalues/datehelper.h"
+#include "textvalues/answermemo.h"
 #include "textvalues/textutils.h"
 
 #include <QHash>
@@ -251,36 +252,8 @@ QString ExtractPayee(const QString& text)
 
 namespace {
 
-// Results of a pure function of one text, kept for the texts asked about
-// so far: a statement repeats its descriptions on every page. A full memo
-// starts afresh, so memory stays bounded whatever the input.
-class TTextMemo {
-public:
-    template <typename F>
-    QString get(const QString& text, F compute)
-    {
-        const auto known = m_results.constFind(text);
-        if (known != m_results.constEnd())
-            return known.value();
-        const QString result = compute(text);
-        if (m_results.size() >= kMaxEntries)
-            m_results.clear();
-        m_results.insert(ownedCopy(text), result);
-        return result;
-    }
-
-private:
-    static constexpr qsizetype kMaxEntries = 4096;
-    // A text over storage it does not own (QString::fromRawData) may not
-    // outlive the call.
-    static QString ownedCopy(const QString& text)
-    {
-        if (text.isEmpty() || text.data_ptr().isMutable())
-            return text;
-        return QString(text.constData(), text.size());
-    }
-    QHash<QString, QString> m_results;
-};
+// A statement repeats its descriptions on every page.
+using TTextMemo = TAnswerMemo<QString, QString, 4096>;
 
 QString payeeOf(const QString& base);
 QString checkNumberOf(const QString& text);
@@ -291,7 +264,7 @@ QString PayeeOfCleanMemo(const QString& base)
 {
     // Depends on the text alone (no date or locale setting).
     thread_local TTextMemo memo;
-    return memo.get(base, payeeOf);
+    return memo.get(base, [&base] { return payeeOf(base); });
 }
 
 namespace {
@@ -355,7 +328,7 @@ QString ExtractCheckNumber(const QString& text)
 {
     // Depends on the text alone.
     thread_local TTextMemo memo;
-    return memo.get(text, checkNumberOf);
+    return memo.get(text, [&text] { return checkNumberOf(text); });
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "pdftext/geometry.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
+#include "textvalues/answermemo.h"
 
 #include <QHash>
 
@@ -20,19 +21,8 @@ namespace {
 // bounded so that pages full of distinct texts cannot grow it without end.
 constexpr qsizetype kMaxCachedTitles = 4096;
 
-template <typename Compute>
-auto cachedByTitle(QHash<QString, decltype(std::declval<Compute>()())>& cache, const QString& s,
-    Compute compute)
-{
-    const auto it = cache.constFind(s);
-    if (it != cache.constEnd())
-        return *it;
-    if (cache.size() >= kMaxCachedTitles)
-        cache.clear();
-    const auto value = compute();
-    cache.insert(s, value);
-    return value;
-}
+template <typename Answer>
+using TTitleMemo = TAnswerMemo<QString, Answer, kMaxCachedTitles>;
 
 // E overlaps H horizontally (inclusive bounds).
 bool overlaps(const TTextElement* e, const TTextElement* h)
@@ -93,8 +83,8 @@ std::uint8_t TCompleteTable::HeaderTextMapPrecise(const QString& s, bool fullmat
 
 std::uint8_t TCompleteTable::HeaderTextMap(const QString& s)
 {
-    thread_local QHash<QString, std::uint8_t> cache;
-    return cachedByTitle(cache, s, [&s]() {
+    thread_local TTitleMemo<std::uint8_t> memo;
+    return memo.get(s, [&s]() {
         // An equal title beats one that only starts with a word of another
         // kind, and that beats one that only contains one.
         std::uint8_t code = HeaderTextMapPrecise(s, true, true);
@@ -121,8 +111,8 @@ bool TCompleteTable::HeaderComplete() const
 
 bool TCompleteTable::IsDateColumn(const QString& s)
 {
-    thread_local QHash<QString, bool> cache;
-    return cachedByTitle(cache, s, [&s]() {
+    thread_local TTitleMemo<bool> memo;
+    return memo.get(s, [&s]() {
         const bool dateTitle = matchesExactly(s, DateHeaderWords())
             || startsWithEntry(s, DateHeaderStartWords())
             || containsEntry(s, DateHeaderExactWords());
@@ -133,8 +123,8 @@ bool TCompleteTable::IsDateColumn(const QString& s)
 
 bool TCompleteTable::IsAmountColumn(const QString& s)
 {
-    thread_local QHash<QString, bool> cache;
-    return cachedByTitle(cache, s, [&s]() {
+    thread_local TTitleMemo<bool> memo;
+    return memo.get(s, [&s]() {
         return containsEntry(s, HeaderNeighbourWords())
             && !containsEntry(s, DescriptionHeaderWords())
             && !containsEntry(s, ReferenceHeaderWords()) && !IsDateColumn(s);

@@ -112,6 +112,11 @@ bool TPDF2Extractor::HasPasswordPrompt()
     return static_cast<bool>(passwordPrompt());
 }
 
+TPdfPasswordPrompt TPDF2Extractor::PasswordPrompt()
+{
+    return passwordPrompt();
+}
+
 TScopedPasswordPrompt::TScopedPasswordPrompt(TPdfPasswordPrompt prompt)
     : m_saved(passwordPrompt())
 {

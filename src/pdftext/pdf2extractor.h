@@ -36,6 +36,8 @@ public:
     // Installs the prompt used from now on; an empty function removes it.
     static void SetPasswordPrompt(TPdfPasswordPrompt prompt);
     static bool HasPasswordPrompt();
+    // The prompt installed now (empty when none), so that a caller can wrap it.
+    static TPdfPasswordPrompt PasswordPrompt();
 };
 
 // Installs a prompt for the lifetime of the object and restores the one

@@ -128,6 +128,13 @@ QString ExtractFileExt(const QString& path)
     return dot < 0 ? QString() : path.mid(dot);
 }
 
+QString SameFileKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 QString ChangeFileExt(const QString& path, const QString& extension)
 {
     const qsizetype dot = extensionStart(path);

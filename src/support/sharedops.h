@@ -59,3 +59,7 @@ QString IncludeTrailingSeparator(const QString& path);
 // and the path with its extension replaced (or added when there is none).
 QString ExtractFileExt(const QString& path);
 QString ChangeFileExt(const QString& path, const QString& extension);
+// One name for a file however the path was written (relative, with "." or
+// "..", through links): the canonical path of an existing file, the cleaned
+// absolute path of a missing one. Two equal keys name the same file.
+QString SameFileKey(const QString& path);

@@ -3,6 +3,7 @@
 
 #include "textvalues/datehelper.h"
 
+#include "textvalues/answermemo.h"
 #include "textvalues/dateconversiondetail.h"
 #include "textvalues/dayfirstdates.h"
 #include "textvalues/formatsettings.h"
@@ -456,13 +457,10 @@ size_t qHash(const TConversionKey& key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.format, key.year);
 }
 
-// A text over storage it does not own (QString::fromRawData) may not
-// outlive the call; the memo keeps its own copy of such a text.
-QString ownedCopy(const QString& text)
+// The memo keeps its own copy of texts over storage they do not own.
+TConversionKey owned(const TConversionKey& key)
 {
-    if (text.isEmpty() || text.data_ptr().isMutable())
-        return text;
-    return QString(text.constData(), text.size());
+    return {answermemo_detail::owned(key.text), answermemo_detail::owned(key.format), key.year};
 }
 
 struct TRememberedDate {
@@ -484,7 +482,7 @@ struct TConversionMemo {
     // makes them differ (the shared storage is copied on write).
     QStringList shortMonths;
     QStringList longMonths;
-    QHash<TConversionKey, TRememberedDate> results;
+    TAnswerMemo<TConversionKey, TRememberedDate, kMaxRememberedDates> results;
 
     void prepare()
     {
@@ -525,16 +523,12 @@ bool TDateHelper::ConvertDate(const QString& text, TDateTime& date, const QStrin
 
     TConversionMemo& memo = conversionMemo();
     memo.prepare();
-    auto known = memo.results.constFind(TConversionKey {text, dateFormat, yearToUse});
-    if (known == memo.results.constEnd()) {
-        TRememberedDate result;
-        result.ok = readDate(text, result.date, dateFormat, yearToUse, result.proved);
-        if (memo.results.size() >= kMaxRememberedDates)
-            memo.results.clear();
-        known = memo.results.insert(TConversionKey {ownedCopy(text), ownedCopy(dateFormat), yearToUse}, result);
-    }
+    const TRememberedDate& result = memo.results.get(TConversionKey {text, dateFormat, yearToUse}, [&] {
+        TRememberedDate read;
+        read.ok = readDate(text, read.date, dateFormat, yearToUse, read.proved);
+        return read;
+    });
     // A remembered date proves its order again, as reading it would.
-    const TRememberedDate& result = known.value();
     if (!result.proved.isEmpty())
         SetConfirmedDateFormat(result.proved);
     date = result.date;

@@ -6,7 +6,7 @@
 #include "ui/transactionitem.h"
 
 #include <QHBoxLayout>
-#include <QHash>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QStyle>
@@ -51,12 +51,11 @@ bool TBalanceProofBar::Translate(quint16 key, const QString& value)
     return true;
 }
 
-QString TBalanceProofBar::verdict(const TConverterSession& session) const
+QString TBalanceProofBar::verdict(const TStatementProof& statement) const
 {
-    const TBalanceProof& proof = session.balanceProof();
-    const TStatementBalances& balances = session.statementBalances();
-    const QString first = amountText(PrintedBalance(proof.first, balances));
-    const QString last = amountText(PrintedBalance(proof.last, balances));
+    const TBalanceProof& proof = statement.proof;
+    const QString first = amountText(PrintedBalance(proof.first, statement.balances));
+    const QString last = amountText(PrintedBalance(proof.last, statement.balances));
     const QString difference = amountText(std::fabs(proof.difference));
     switch (proof.verdict) {
     case TProofVerdict::Proven:
@@ -71,11 +70,25 @@ QString TBalanceProofBar::verdict(const TConverterSession& session) const
             return QString(m_totalsDiffer).replace(QStringLiteral("%1"), difference);
         if (proof.afterRow == 0)
             return QString(m_missingBefore).replace(QStringLiteral("%1"), difference);
-        return QString(m_missingAfter).replace(QStringLiteral("%1"), difference).replace(QStringLiteral("%2"), QString::number(proof.afterRow));
+        return QString(m_missingAfter)
+            .replace(QStringLiteral("%1"), difference)
+            .replace(QStringLiteral("%2"), QString::number(proof.afterRow));
     case TProofVerdict::NoBalances:
         break;
     }
     return m_noBalances;
+}
+
+QString TBalanceProofBar::verdicts(const TConverterSession& session) const
+{
+    const QList<TStatementProof>& proofs = session.statementProofs();
+    if (proofs.size() == 1)
+        return verdict(proofs.first());
+    // Several statements: each says its own, after its file's name.
+    QStringList each;
+    for (const TStatementProof& p : proofs)
+        each.append(QFileInfo(p.file).fileName() + QStringLiteral(": ") + verdict(p));
+    return each.join(QStringLiteral("   "));
 }
 
 void TBalanceProofBar::ShowSession(const TConverterSession& session)
@@ -95,7 +108,7 @@ void TBalanceProofBar::ShowSession(const TConverterSession& session)
     m_figures->setText(QString(m_count).replace(QStringLiteral("%1"), QString::number(list.size())) + QStringLiteral("    ")
         + QString(m_in).replace(QStringLiteral("%1"), amountText(in)) + QStringLiteral("    ")
         + QString(m_out).replace(QStringLiteral("%1"), amountText(out)));
-    m_verdict->setText(verdict(session));
+    m_verdict->setText(verdicts(session));
 }
 
 QString TBalanceProofBar::reason(TRowCheck check) const
@@ -111,22 +124,10 @@ QString TBalanceProofBar::reason(TRowCheck check) const
 
 void TBalanceProofBar::MarkRows(const TConverterSession& session, QTreeWidget& list) const
 {
-    // A statement without balances has nothing to confirm its rows by: the
-    // verdict says so once instead of a mark on every row.
-    if (session.balanceProof().verdict == TProofVerdict::NoBalances)
-        return;
-    QHash<const TParsedTransaction*, qsizetype> positions;
-    const QList<TParsedTransaction*>& transactions = session.transactions();
-    positions.reserve(transactions.size());
-    for (qsizetype i = 0; i < transactions.size(); ++i)
-        positions.insert(transactions[i], i);
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (int i = 0; i < list.topLevelItemCount(); ++i) {
         auto* item = static_cast<TTransactionItem*>(list.topLevelItem(i));
-        const auto found = positions.constFind(item->transaction());
-        if (found == positions.constEnd())
-            continue;
-        const QString why = reason(session.RowCheckAt(*found));
+        const QString why = reason(session.RowCheckOf(item->transaction()));
         if (why.isEmpty())
             continue;
         item->setIcon(0, icon);

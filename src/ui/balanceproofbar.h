@@ -14,6 +14,7 @@
 class QLabel;
 class QTreeWidget;
 class TConverterSession;
+struct TStatementProof;
 
 class TBalanceProofBar : public QWidget {
 public:
@@ -22,7 +23,8 @@ public:
     // Takes a text of the language file; false for a key that is not its own.
     bool Translate(quint16 key, const QString& value);
 
-    // Shows the session's figures and verdict (an empty list clears the line).
+    // Shows the session's figures and the verdict of each statement (an empty
+    // list clears the line).
     void ShowSession(const TConverterSession& session);
     // Marks the rows of list (whose items carry the session's transactions)
     // that the proof could not confirm.
@@ -33,7 +35,8 @@ public:
     QString verdictText() const;
 
 private:
-    QString verdict(const TConverterSession& session) const;
+    QString verdict(const TStatementProof& statement) const;
+    QString verdicts(const TConverterSession& session) const;
     QString reason(TRowCheck check) const;
 
     QLabel* m_figures = nullptr;

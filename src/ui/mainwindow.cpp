@@ -155,9 +155,11 @@ void TfmMain::buildControls()
     // Top bar.
     edFileName = named(new QLineEdit(central), "edFileName");
     btReadFile = named(new QPushButton(QStringLiteral("Browse"), central), "btReadFile");
+    btAddFile = named(new QPushButton(QStringLiteral("Add"), central), "btAddFile");
     auto* topBar = new QHBoxLayout;
     topBar->addWidget(edFileName, 1);
     topBar->addWidget(btReadFile);
+    topBar->addWidget(btAddFile);
 
     // Left column.
     auto* left = named(new QWidget(central), "pnLeft");
@@ -234,6 +236,9 @@ void TfmMain::buildControls()
     auto* targetLayout = new QVBoxLayout(targetGroup);
     cbTarget = named(new QComboBox(targetGroup), "cbTarget");
     labelled(targetLayout, targetGroup, "laTarget", QStringLiteral("Target:"), cbTarget);
+    cbOutputFormat = named(new QComboBox(targetGroup), "cbOutputFormat");
+    cbOutputFormat->addItems(OutputFormatNames());
+    laOutputFormat = labelled(targetLayout, targetGroup, "laOutputFormat", QStringLiteral("Output format:"), cbOutputFormat);
 
     auto* ofxGroup = named(new QGroupBox(QStringLiteral("OFX"), settings), "gbOFX");
     auto* ofxLayout = new QVBoxLayout(ofxGroup);
@@ -312,6 +317,7 @@ void TfmMain::buildControls()
     layout->addWidget(splitter, 1);
 
     connect(btReadFile, &QPushButton::clicked, this, &TfmMain::btReadFileClick);
+    connect(btAddFile, &QPushButton::clicked, this, &TfmMain::btAddFileClick);
     connect(btSave, &QPushButton::clicked, this, &TfmMain::btSaveClick);
     connect(ckSelectAll, &QCheckBox::clicked, this, &TfmMain::ckSelectAllClick);
     connect(ckChangeAmountSign, &QPushButton::clicked, this, &TfmMain::ckChangeAmountSignClick);
@@ -326,6 +332,7 @@ void TfmMain::buildControls()
     });
     edFileName->installEventFilter(this);
     qApp->installEventFilter(this);
+    setAcceptDrops(true);
     btReadFile->setFocus();
 }
 
@@ -402,6 +409,7 @@ void TfmMain::restoreSettings(const TMainSettings& s)
     for (int i = 0; i < cbTarget->count(); ++i)
         targets.append(cbTarget->itemText(i));
     cbTarget->setCurrentIndex(SelectIndex(targets, s.ofxVersion));
+    cbOutputFormat->setCurrentIndex(SelectIndex(OutputFormatNames(), s.outputFormat));
     ckOpenAfterSave->setChecked(s.openAfterSave);
     m_openFolder = s.loadPath;
     m_saveFolder = s.savePath;
@@ -423,6 +431,7 @@ TMainSettings TfmMain::collectSettings() const
     s.branchNumber = cbBranchID->currentText();
     s.encoding = cbOFXEncoding->currentText();
     s.ofxVersion = cbTarget->currentText();
+    s.outputFormat = cbOutputFormat->currentText();
     const QRect frame = isMaximized() ? normalGeometry() : geometry();
     s.formTop = frame.top();
     s.formLeft = frame.left();
@@ -478,6 +487,7 @@ void TfmMain::Translate(quint16 iKey, const QString& value)
     case 10072: V::SetColumnName(V::colPayee, value); break;
     case 10084: ckOpenAfterSave->setText(value); break;
     case 10205: ckChangeAmountSign->setText(value); break;
+    case 10207: laOutputFormat->setText(value); break;
     case 10209: laBankID->setText(value); break;
     case 10210: laAccountNumber->setText(value); break;
     case 10211: {
@@ -490,7 +500,15 @@ void TfmMain::Translate(quint16 iKey, const QString& value)
     case 10450: m_accountTypeRefusal = value; break;
     case 10451: m_recordCountFailure = value; break;
     case 10452: m_savedAccountTypeReset = value; break;
-    default: break;  // hidden controls and unknown keys
+    case 10500: btAddFile->setText(value); break;
+    case 10501: m_noTransactionsFrom = value; break;
+    case 10513: m_alreadyInList = value; break;
+    default:
+        // The reasons a statement gives nothing; hidden controls and
+        // unknown keys are passed over.
+        if (iKey > 10501 && iKey < 10513)
+            m_problemTexts.insert(iKey, value);
+        break;
     }
 }
 

@@ -9,8 +9,10 @@
 
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
+#include "app/outputformat.h"
 #include "i18n/translatable.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <optional>
@@ -18,6 +20,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
@@ -50,13 +54,16 @@ public:
     QString GetTranslateSectionName() const override { return QStringLiteral("TfmMain"); }
     void PostTranslate() override;
 
-    // Loads the files named on the command line (each replaces the list);
-    // the interactive road never converts. True when it converted.
+    // Adds every statement named on the command line to the list; the
+    // interactive road never converts. True when it converted.
     bool LoadFromCommandLine();
 
-    // The load routine: a missing file does nothing; a PDF is parsed; the
-    // list is rebuilt for any existing file.
+    // Adds one statement to the list and rebuilds it; a file that gives
+    // nothing is reported with its reason.
     void LoadFile(const QString& aFileName);
+    // Adds the statements to the list (emptied first with replace) and
+    // reports, in one message, every file that gave nothing and why.
+    void LoadFiles(const QStringList& files, bool replace);
     void ClearListView();
     void UpdateTransactionsView();
     void PopulateColumnHeader();
@@ -65,9 +72,9 @@ public:
     void SetHint(const QString& s, bool AsIs = false);
     // The checked rows' transactions in display order.
     QList<TParsedTransaction*> PrepareTransactionList() const;
-    // Writes the checked rows to aFileName; says why and returns false when
-    // that fails (an account type that is no OFX type, a document missing a
-    // row, or "Cannot save to this file").
+    // Writes the checked rows to aFileName in the chosen output format; says
+    // why and returns false when that fails (an account type that is no OFX
+    // type, a document missing a row, or "Cannot save to this file").
     bool SaveOFXFile(const QString& aFileName);
 
     const TConverterSession& session() const { return m_session; }
@@ -76,11 +83,14 @@ public:
     TTransactionItem* rowAt(int index) const;
     int rowCount() const;
     QString placeholderText() const { return m_placeholder; }
-    // The name proposed by Convert for the file-name box's text.
-    static QString ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder);
+    // The name proposed by Convert for the file-name box's text, with the
+    // output format's extension.
+    static QString ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder,
+                                      const QString& extension = QStringLiteral(".ofx"));
 
     // Handlers, public so menus, the command line and tests use them alike.
     void btReadFileClick();
+    void btAddFileClick();
     void btSaveClick();
     void ckSelectAllClick();
     void ckChangeAmountSignClick();
@@ -110,6 +120,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // PDFs dropped onto the window are added to the list.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FormCreate(const TMainWindowOptions& options);
@@ -118,7 +131,12 @@ private:
     void restoreSettings(const TMainSettings& s);
     TMainSettings collectSettings() const;
     void FormCloseQuery();
-    void parseWithBusyCursor(const QString& fileName);
+    TStatementLoad parseWithBusyCursor(const QString& fileName);
+    // "file: reason" for a statement that gave nothing, in the window's language.
+    QString loadProblemLine(const QString& fileName, const TStatementLoad& load) const;
+    void reportLoadProblems(const QStringList& lines);
+    QStringList askStatements();
+    TOutputFormat chosenOutputFormat() const;
     QString fileNameBoxPath() const;
     void PDFParseCallback(int stage, const QString& stext);
     void rebuildLanguageMenu();
@@ -128,6 +146,7 @@ public:
     // Controls, named as the help panel and the settings know them.
     QLineEdit* edFileName = nullptr;
     QPushButton* btReadFile = nullptr;
+    QPushButton* btAddFile = nullptr;
     QComboBox* cbInputDateFormat = nullptr;
     QSpinBox* edYear = nullptr;
     QPushButton* ckChangeAmountSign = nullptr;
@@ -138,6 +157,7 @@ public:
     QPushButton* btSave = nullptr;
     QScrollArea* scOutput = nullptr;
     QComboBox* cbTarget = nullptr;
+    QComboBox* cbOutputFormat = nullptr;
     QComboBox* cbOFXAccountType = nullptr;
     QComboBox* edOFXAccountNumber = nullptr;
     QComboBox* edOFXCurrency = nullptr;
@@ -152,6 +172,7 @@ public:
     QPushButton* btHint = nullptr;
     QLabel* laBankID = nullptr;
     QLabel* laAccountNumber = nullptr;
+    QLabel* laOutputFormat = nullptr;
     // Under the list: count, money in and out, the balance proof's verdict.
     TBalanceProofBar* pnBalanceProof = nullptr;
 
@@ -196,4 +217,8 @@ private:
         "Nothing is lost. The account types are: %2.");
     // The saved account type the box did not take, until the user is told.
     std::optional<QString> m_refusedSavedAccountType;
+    QString m_noTransactionsFrom = QStringLiteral("These files gave no transactions:");
+    QString m_alreadyInList = QStringLiteral("already in the list");
+    // The reasons a statement gives nothing, by their language-file keys.
+    QHash<quint16, QString> m_problemTexts;
 };

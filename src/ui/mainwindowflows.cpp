@@ -4,6 +4,8 @@
 #include "ui/mainwindow.h"
 
 #include "app/commandline.h"
+#include "app/inputproblem.h"
+#include "app/outputformat.h"
 #include "app/ofxconversion.h"
 #include "app/transactionview.h"
 #include "i18n/languagechoices.h"
@@ -28,6 +30,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -75,7 +80,8 @@ QStringList TfmMain::askOpenFiles(const QString& startFolder, const QString& pro
 QString TfmMain::askSaveFile(const QString& startFolder, const QString& proposedName)
 {
     const QString start = QDir(startFolder).filePath(proposedName);
-    return QFileDialog::getSaveFileName(this, m_saveTitle, start, QStringLiteral("(*.ofx) (*.ofx)"));
+    const QString pattern = u'*' + ExtractFileExt(proposedName);
+    return QFileDialog::getSaveFileName(this, m_saveTitle, start, QStringLiteral("(%1) (%1)").arg(pattern));
 }
 
 int TfmMain::showMessage(const QString& text, unsigned flags, const QString& caption)
@@ -156,14 +162,13 @@ bool TfmMain::LoadFromCommandLine()
     if (TCommandLine::IgnoreCommandLine() || TCommandLine::Params().isEmpty())
         return false;
     const TCommandLineRequest request = SortCommandLine(TCommandLine::Params(), m_ProfilesFolder);
+    QStringList existing;
     for (const QString& input : request.inputs) {
-        if (!QFileInfo(input).isFile())
-            continue;
-        edFileName->setText(input);
-        m_openFolder = QFileInfo(input).absolutePath();
-        edFileNameEnter();
-        LoadFile(input);
+        if (QFileInfo(input).isFile())
+            existing.append(input);
     }
+    if (!existing.isEmpty())
+        LoadFiles(existing, false);
     // The window never converts: the command-line road runs without it.
     return false;
 }
@@ -197,8 +202,7 @@ void TfmMain::edFileNameReturn()
 {
     const QString path = edFileName->text();
     if (path != m_placeholder && QFileInfo(path).isFile()) {
-        ClearListView();
-        LoadFile(path);
+        LoadFiles({path}, true);
     } else {
         btReadFileClick();
     }
@@ -243,7 +247,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 
 // ---- loading -----------------------------------------------------------------------
 
-void TfmMain::btReadFileClick()
+QStringList TfmMain::askStatements()
 {
     QString proposed;
     const QString text = textutils::Trim(edFileName->text());
@@ -256,28 +260,26 @@ void TfmMain::btReadFileClick()
     } else if (m_openFolder.isEmpty()) {
         m_openFolder = GetDownloadsFolder();
     }
+    return askOpenFiles(m_openFolder, proposed);
+}
 
-    const QStringList files = askOpenFiles(m_openFolder, proposed);
-    if (files.isEmpty())
-        return;
-    ClearListView();
-    for (const QString& file : files) {
-        edFileName->setText(file);
-        m_openFolder = QFileInfo(file).absolutePath();
-        edFileNameEnter();
-        LoadFile(file);
-        QCoreApplication::processEvents();
-    }
+void TfmMain::btReadFileClick()
+{
+    const QStringList files = askStatements();
+    if (!files.isEmpty())
+        LoadFiles(files, true);
+}
+
+void TfmMain::btAddFileClick()
+{
+    const QStringList files = askStatements();
+    if (!files.isEmpty())
+        LoadFiles(files, false);
 }
 
 void TfmMain::LoadFile(const QString& aFileName)
 {
-    if (!QFileInfo(aFileName).isFile())
-        return;
-    if (ExtractFileExt(aFileName).toUpper() == QStringLiteral(".PDF"))
-        parseWithBusyCursor(aFileName);
-    UpdateTransactionsView();
-    showPrintedClosingBalance();
+    LoadFiles({aFileName}, false);
 }
 
 void TfmMain::showPrintedClosingBalance()
@@ -289,19 +291,77 @@ void TfmMain::showPrintedClosingBalance()
     edOFXBalance->setValue(m_session.PrintedClosingBalance().value_or(0));
 }
 
-void TfmMain::parseWithBusyCursor(const QString& fileName)
+void TfmMain::LoadFiles(const QStringList& files, bool replace)
 {
     if (m_parsing)
         return;  // two parses must never overlap (events run inside a parse)
+    if (replace)
+        ClearListView();
+    QStringList problems;
+    for (const QString& file : files) {
+        edFileName->setText(file);
+        m_openFolder = QFileInfo(file).absolutePath();
+        edFileNameEnter();
+        const TStatementLoad load = parseWithBusyCursor(file);
+        if (load.problem != TInputProblem::None || load.alreadyInList)
+            problems.append(loadProblemLine(file, load));
+        QCoreApplication::processEvents();
+    }
+    UpdateTransactionsView();
+    showPrintedClosingBalance();
+    reportLoadProblems(problems);
+}
+
+TStatementLoad TfmMain::parseWithBusyCursor(const QString& fileName)
+{
     m_parsing = true;
     const TParseOptions options {edYear->value(), cbInputDateFormat->currentText()};
+    TStatementLoad load;
     {
         const TBusyCursor busy;
-        ClearListView();
-        m_session.ParsePDFFile(fileName, true, options,
-                               [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
+        load = m_session.AddStatement(fileName, options,
+                                      [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
     }
     m_parsing = false;
+    return load;
+}
+
+QString TfmMain::loadProblemLine(const QString& fileName, const TStatementLoad& load) const
+{
+    const QString reason = load.alreadyInList ? m_alreadyInList
+                                              : m_problemTexts.value(InputProblemTextKey(load.problem),
+                                                                     InputProblemText(load.problem));
+    return QFileInfo(fileName).fileName() + QStringLiteral(": ") + reason;
+}
+
+void TfmMain::reportLoadProblems(const QStringList& lines)
+{
+    if (!lines.isEmpty())
+        AppMessageBox(m_noTransactionsFrom + u'\n' + lines.join(u'\n'), mb::ICONINFORMATION);
+}
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void TfmMain::dropEvent(QDropEvent* event)
+{
+    QStringList files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Finished after the drop returns: the source waits for it otherwise.
+    QTimer::singleShot(0, this, [this, files] { LoadFiles(files, false); });
 }
 
 void TfmMain::PDFParseCallback(int stage, const QString& stext)
@@ -394,11 +454,26 @@ void TfmMain::lvImportItemDblClick(QTreeWidgetItem* item)
 
 void TfmMain::cbInputDateFormatChange()
 {
-    const QString path = fileNameBoxPath();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    if (m_parsing || m_session.statementFiles().isEmpty())
         return;
-    parseWithBusyCursor(path);
+    const QStringList files = m_session.statementFiles();
+    m_parsing = true;
+    QList<TStatementLoad> loads;
+    {
+        const TBusyCursor busy;
+        lvImport->clear();
+        const TParseOptions options {edYear->value(), cbInputDateFormat->currentText()};
+        loads = m_session.ReloadStatements(options,
+                                           [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
+    }
+    m_parsing = false;
     UpdateTransactionsView();
+    QStringList problems;
+    for (qsizetype i = 0; i < loads.size(); ++i) {
+        if (loads.at(i).problem != TInputProblem::None)
+            problems.append(loadProblemLine(files.at(i), loads.at(i)));
+    }
+    reportLoadProblems(problems);
 }
 
 void TfmMain::edYearChange(int value)
@@ -486,14 +561,20 @@ QList<TParsedTransaction*> TfmMain::PrepareTransactionList() const
     return list;
 }
 
-QString TfmMain::ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder)
+QString TfmMain::ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder,
+                                    const QString& extension)
 {
     if (fileNameBoxText.isEmpty() || fileNameBoxText == placeholder)
-        return QStringLiteral("file1.ofx");
+        return QStringLiteral("file1") + extension;
     // Two steps: the statement's extension goes, then what looks like one
     // is replaced ("Jan.2015.pdf" proposes "Jan.ofx").
     const QString name = ChangeFileExt(QFileInfo(fileNameBoxText).fileName(), QString());
-    return ChangeFileExt(name, QStringLiteral(".ofx"));
+    return ChangeFileExt(name, extension);
+}
+
+TOutputFormat TfmMain::chosenOutputFormat() const
+{
+    return OutputFormatFromName(cbOutputFormat->currentText()).value_or(TOutputFormat::Ofx);
 }
 
 void TfmMain::btSaveClick()
@@ -508,10 +589,11 @@ void TfmMain::btSaveClick()
     }
     if (m_saveFolder.isEmpty())
         m_saveFolder = existingFolderOf(fileNameBoxPath());
-    const QString chosen = askSaveFile(m_saveFolder, ProposedOutputName(edFileName->text(), m_placeholder));
+    const QString extension = OutputFormatExtension(chosenOutputFormat());
+    const QString chosen = askSaveFile(m_saveFolder, ProposedOutputName(edFileName->text(), m_placeholder, extension));
     if (chosen.isEmpty())
         return;
-    const QString path = ChangeFileExt(chosen, QStringLiteral(".ofx"));
+    const QString path = ChangeFileExt(chosen, extension);
     m_saveFolder = QFileInfo(path).absolutePath();
 
     TWriterSettings w;
@@ -541,13 +623,17 @@ void TfmMain::btSaveClick()
 
 bool TfmMain::SaveOFXFile(const QString& aFileName)
 {
-    const TSaveChoices choices {cbOFXEncoding->currentText(), cbOFXAccountType->currentText(), cbTarget->currentText()};
+    TOutputChoices choices;
+    choices.format = chosenOutputFormat();
+    choices.ofx = {cbOFXEncoding->currentText(), cbOFXAccountType->currentText(), cbTarget->currentText()};
+    choices.dateOrder = cbInputDateFormat->currentText();
     QString error;
     TRecordCount count;
-    if (SaveOFXDocument(aFileName, PrepareTransactionList(), choices, &error, &count))
+    if (SaveTransactions(aFileName, PrepareTransactionList(), choices, &error, &count))
         return true;
-    if (!ofxaccounttype::CheckAccountType(choices.accountType))
-        AppMessageBox(ofxaccounttype::AccountTypeRefusal(choices.accountType, m_accountTypeRefusal), mb::OK, MyApp().Name);
+    if (choices.format == TOutputFormat::Ofx && !ofxaccounttype::CheckAccountType(choices.ofx.accountType))
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(choices.ofx.accountType, m_accountTypeRefusal), mb::OK,
+            MyApp().Name);
     else if (!count.agrees())
         AppMessageBox(RecordCountFailure(count, m_recordCountFailure), mb::OK, MyApp().Name);
     else

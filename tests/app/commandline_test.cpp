@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(
     RoadCase{{QStringLiteral("a.pdf")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx.pdf")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("dir.ofx/out")}, false, TStartRoad::Interactive},
-    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("outofx")}, false, TStartRoad::Interactive}));
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("outofx")}, false, TStartRoad::Interactive},
+    // Any option asks for a conversion (or for its usage error), never a window.
+    RoadCase{{QStringLiteral("-o"), QStringLiteral("out.qif"), QStringLiteral("a.pdf")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx"), QStringLiteral("--anything")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("--bogus")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}, false, TStartRoad::Interactive},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.txt")}, false, TStartRoad::Interactive}));
 
 }  // namespace
 

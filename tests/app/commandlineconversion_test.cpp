@@ -6,9 +6,9 @@
 #include "common/balancestatementpdf.h"
 #include "common/testpaths.h"
 #include "ofx/ofxoptions.h"
+#include "commandlinefixture.h"
+#include "common/pdfwriter.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,93 +22,7 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QString errors;
-};
-
-struct WrittenTransaction {
-    QString date;    // yyyyMMdd
-    QString amount;  // as written
-    bool operator<(const WrittenTransaction& o) const { return std::tie(date, amount) < std::tie(o.date, o.amount); }
-    bool operator==(const WrittenTransaction& o) const = default;
-};
-
-void PrintTo(const WrittenTransaction& t, std::ostream* os) { *os << t.date.toStdString() << ' ' << t.amount.toStdString(); }
-
-class CommandLineConversionTest : public ::testing::Test {
-protected:
-    QString settingsFile() const { return m_home.filePath(QStringLiteral("config/Orvanta/Brisvel.ini")); }
-
-    void writeSettings(const QByteArray& text)
-    {
-        QDir().mkpath(m_home.filePath(QStringLiteral("config/Orvanta")));
-        QFile file(settingsFile());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-
-    RunResult run(const QStringList& args)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
-        // The command line must not need a display.
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        process.setProcessEnvironment(env);
-        process.start(testpaths::binaryDir() + QStringLiteral("/brisvel"), args);
-        EXPECT_TRUE(process.waitForFinished(120000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    QString out(const QString& name) const { return m_work.filePath(name); }
-
-    QTemporaryDir m_home;
-    QTemporaryDir m_work;
-};
-
-QList<WrittenTransaction> writtenTransactions(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    const QString text = QString::fromUtf8(file.readAll());
-    QList<WrittenTransaction> result;
-    static const QRegularExpression record(QStringLiteral("<STMTTRN>\\r\\n(.*?)</STMTTRN>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression posted(QStringLiteral("<DTPOSTED>(\\d{8})"));
-    static const QRegularExpression amount(QStringLiteral("<TRNAMT>([^\\r]*)"));
-    for (auto it = record.globalMatch(text); it.hasNext();) {
-        const QString body = it.next().captured(1);
-        result.append({posted.match(body).captured(1), amount.match(body).captured(1)});
-    }
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-QList<WrittenTransaction> expectedTransactions(const QString& statement)
-{
-    QFile file(testpaths::dataFile(statement + QStringLiteral(".json")));
-    file.open(QIODevice::ReadOnly);
-    QList<WrittenTransaction> result;
-    const QJsonArray list = QJsonDocument::fromJson(file.readAll()).object()[QStringLiteral("transactions")].toArray();
-    for (const QJsonValue& value : list) {
-        const QJsonObject t = value.toObject();
-        result.append({t[QStringLiteral("date")].toString().remove(u'-'),
-                       QString::number(t[QStringLiteral("amount")].toDouble(), 'f', 2)});
-    }
-    std::sort(result.begin(), result.end());
-    return result;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using namespace commandlinetest;
 
 TEST_F(CommandLineConversionTest, ConvertsEveryTransactionOfAStatement)
 {
@@ -125,13 +39,166 @@ TEST_F(CommandLineConversionTest, ConvertsEveryTransactionOfAStatement)
     }
 }
 
-TEST_F(CommandLineConversionTest, EachInputReplacesTheListSoTheLastOneIsWritten)
+TEST_F(CommandLineConversionTest, SeveralStatementsGoIntoOneFileSortedByDateWithStableReferences)
 {
-    const QString output = out(QStringLiteral("both.OFX"));
-    const RunResult result = run({testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")),
-                                  testpaths::dataFile(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf")), output});
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    EXPECT_EQ(writtenTransactions(output), expectedTransactions(QStringLiteral("marlowe_fcu_share_draft_2024_04")));
+    // References from date, amount and payee: the same for a statement
+    // converted alone or with others.
+    writeSettings("[main]\ndeterministicreference=1\ninstalled=46000\n");
+    const QStringList names = {QStringLiteral("pennant_uk_current_2024_01"), QStringLiteral("harborview_checking_2023_05"),
+                               QStringLiteral("marlowe_fcu_share_draft_2024_04")};
+    QStringList inputs;
+    QList<WrittenTransaction> expected;
+    for (const QString& name : names) {
+        inputs.append(testpaths::dataFile(name + QStringLiteral(".pdf")));
+        expected += expectedTransactions(name);
+    }
+    std::sort(expected.begin(), expected.end());
+
+    const QString all = out(QStringLiteral("all.ofx"));
+    const RunResult result = run(QStringList {QStringLiteral("-o"), all} + inputs);
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const OfxDumpResult dump = runOfxDump(all);
+    EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
+    EXPECT_EQ(dump.transactions, expected.size());
+    EXPECT_EQ(writtenTransactions(all), expected);
+    const QList<WrittenTransaction> inFileOrder = writtenTransactions(all, false);
+    for (qsizetype i = 1; i < inFileOrder.size(); ++i)
+        EXPECT_LE(inFileOrder.at(i - 1).date, inFileOrder.at(i).date) << i;
+
+    // The statement's dates span every statement.
+    const QByteArray bytes = readAll(all);
+    static const QRegularExpression start(QStringLiteral("<DTSTART>(\\d{8})"));
+    static const QRegularExpression end(QStringLiteral("<DTEND>(\\d{8})"));
+    EXPECT_LE(start.match(QString::fromLatin1(bytes)).captured(1), expected.first().date);
+    EXPECT_GE(end.match(QString::fromLatin1(bytes)).captured(1), expected.last().date);
+
+    // The older form gives the same transactions.
+    const QString older = out(QStringLiteral("older.OFX"));
+    ASSERT_EQ(run(inputs + QStringList {older}).exitCode, 0);
+    EXPECT_EQ(writtenTransactions(older), expected);
+
+    const QSet<QString> together(dump.fitids.begin(), dump.fitids.end());
+    EXPECT_EQ(together.size(), dump.fitids.size()) << "a FITID is written twice";
+    for (const QString& input : inputs) {
+        const QString alone = out(QFileInfo(input).baseName() + QStringLiteral(".ofx"));
+        ASSERT_EQ(run({QStringLiteral("-o"), alone, input}).exitCode, 0);
+        const OfxDumpResult aloneDump = runOfxDump(alone);
+        ASSERT_GT(aloneDump.fitids.size(), 0);
+        for (const QString& fitid : aloneDump.fitids)
+            EXPECT_TRUE(together.contains(fitid)) << input.toStdString() << ": " << fitid.toStdString();
+    }
+}
+
+// A small statement of two rows, protected when a password is given.
+bool writeSmallStatement(const QString& path, const QString& password = QString())
+{
+    return WriteTestStatement(path,
+                              {{QStringLiteral("03/01/2024"), QStringLiteral("Coffee Shop"), QStringLiteral("-4.50")},
+                               {QStringLiteral("03/02/2024"), QStringLiteral("Salary"), QStringLiteral("1,200.00")}},
+                              password);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST_F(CommandLineConversionTest, CommandLineFormsAndExitStatuses)
+{
+    const QString good = testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf"));
+    const QString scanned = testpaths::dataFile(QStringLiteral("scanned_page.pdf"));
+    const QString missing = out(QStringLiteral("missing.pdf"));
+    const QString html = out(QStringLiteral("page.pdf"));
+    writeFile(html, "\xEF\xBB\xBF  <!DOCTYPE html>\n<html><body>Session expired</body></html>\n");
+    const QString cut = out(QStringLiteral("cut.pdf"));
+    writeFile(cut, readAll(good).left(3000));
+    const QString locked = out(QStringLiteral("locked.pdf"));
+    ASSERT_TRUE(writeSmallStatement(locked, QStringLiteral("s3cret")));
+    const QString unlocked = out(QStringLiteral("unlocked.pdf"));
+    ASSERT_TRUE(writeSmallStatement(unlocked));
+    const QString password = out(QStringLiteral("password.txt"));
+    writeFile(password, "s3cret\n");
+    const QString wrongPassword = out(QStringLiteral("wrong.txt"));
+    writeFile(wrongPassword, "guess\r\n");
+    const QString emptyPassword = out(QStringLiteral("empty.txt"));
+    writeFile(emptyPassword, "\n");
+    const QString outDir = out(QStringLiteral("outdir"));
+    ASSERT_TRUE(QDir().mkpath(outDir));
+    const QString twin = out(QStringLiteral("copy/harborview_checking_2023_05.pdf"));
+    ASSERT_TRUE(QDir().mkpath(out(QStringLiteral("copy"))));
+    ASSERT_TRUE(QFile::copy(good, twin));
+    const QString output = out(QStringLiteral("out.ofx"));
+    const QString o = QStringLiteral("-o");
+
+    struct Case {
+        const char* what;
+        QStringList args;
+        int exitCode;
+        QStringList messages;  // each must be on stderr
+        bool written;          // out.ofx, or a file in outdir, is there afterwards
+        bool offscreen = false;
+    };
+    const Case cases[] = {
+        {"one statement", {o, output, good}, 0, {}, true},
+        {"missing file", {o, output, missing}, 4, {QStringLiteral("missing.pdf: no such file"), QStringLiteral("not written")}, false},
+        {"HTML page", {o, output, html}, 4, {QStringLiteral("page.pdf: not a PDF: it is a web page")}, false},
+        {"truncated PDF", {o, output, cut}, 4, {QStringLiteral("cut.pdf: damaged PDF")}, false},
+        {"image-only PDF", {o, output, scanned}, 4, {QStringLiteral("scanned_page.pdf: no text in this PDF")}, false},
+        {"protected PDF without a password", {o, output, locked}, 4,
+         {QStringLiteral("locked.pdf: the PDF is protected by a password"), QStringLiteral("--password-file")}, false},
+        {"protected PDF with its password", {QStringLiteral("--password-file"), password, o, output, locked}, 0, {}, true},
+        {"protected PDF with a wrong password", {QStringLiteral("--password-file"), wrongPassword, o, output, locked}, 4,
+         {QStringLiteral("locked.pdf: the password given does not open this PDF")}, false},
+        {"a password file for a statement that needs none", {QStringLiteral("--password-file"), password, o, output, unlocked},
+         0, {}, true},
+        {"a failing input beside a good one", {o, output, missing, good}, 4, {QStringLiteral("missing.pdf: no such file")}, true},
+        {"unknown option", {QStringLiteral("--bogus"), o, output, good}, 2, {QStringLiteral("unknown option --bogus"), QStringLiteral("Usage:")}, false},
+        {"unknown option in the older form, offscreen", {good, output, QStringLiteral("--anything")}, 2,
+         {QStringLiteral("unknown option --anything")}, false, true},
+        {"missing value", {good, o}, 2, {QStringLiteral("-o needs a value")}, false},
+        {"missing value before another option", {QStringLiteral("--target"), o, output, good}, 2, {QStringLiteral("--target needs a value")}, false},
+        {"format not in its list", {QStringLiteral("--format"), QStringLiteral("xls"), o, output, good}, 2,
+         {QStringLiteral("\"xls\" is not one of: ofx, qif, csv")}, false},
+        {"account type not in its list", {QStringLiteral("--account-type=loan"), o, output, good}, 2,
+         {QStringLiteral("\"loan\" is not one of: CHECKING, SAVINGS, CREDIT CARD, CREDITLINE, INVESTMENT")}, false},
+        {"target not in its list", {QStringLiteral("--target"), QStringLiteral("Nowhere"), o, output, good}, 2, {QStringLiteral("Regular OFX")}, false},
+        {"date order not in its list", {QStringLiteral("--date-order"), QStringLiteral("D-M-Y"), o, output, good}, 2, {QStringLiteral("M/D/Y, D/M/Y, Y/M/D")}, false},
+        {"year not a year", {QStringLiteral("--year"), QStringLiteral("20x4"), o, output, good}, 2, {QStringLiteral("--year")}, false},
+        {"currency unknown", {QStringLiteral("--currency"), QStringLiteral("XYZ1"), o, output, good}, 2, {QStringLiteral("--currency")}, false},
+        {"input given twice", {o, output, good, testpaths::dataDir() + QStringLiteral("./harborview_checking_2023_05.pdf")}, 2,
+         {QStringLiteral("is given twice")}, false},
+        {"output is an input", {o, unlocked, unlocked}, 2, {QStringLiteral("is one of the statements")}, false},
+        {"password file missing", {QStringLiteral("--password-file"), out(QStringLiteral("nope.txt")), o, output, locked}, 2,
+         {QStringLiteral("nope.txt: the file cannot be read")}, false},
+        {"password file empty", {QStringLiteral("--password-file"), emptyPassword, o, output, locked}, 2,
+         {QStringLiteral("the first line is empty")}, false},
+        {"output folder missing", {QStringLiteral("--output-dir"), out(QStringLiteral("no/such")), good}, 1,
+         {QStringLiteral("no such folder")}, false},
+        {"two inputs of one name into one folder", {QStringLiteral("--output-dir"), outDir, good, twin}, 2,
+         {QStringLiteral("would both be written to harborview_checking_2023_05.ofx")}, false},
+        {"-o and --output-dir together", {QStringLiteral("--output-dir"), outDir, o, output, good}, 2, {QStringLiteral("cannot be used together")}, false},
+        {"no output named", {good, unlocked}, 2, {QStringLiteral("no display is available")}, false},
+        {"no display", {good}, 2, {QStringLiteral("no display is available"), QStringLiteral("brisvel -o OUT.ofx")}, false},
+        {"nothing at all without a display", {}, 2, {QStringLiteral("no display is available")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(output);
+        for (const QString& name : QDir(outDir).entryList(QDir::Files))
+            QFile::remove(QDir(outDir).filePath(name));
+        const RunResult result = run(c.args, c.offscreen);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.errors.toStdString();
+        for (const QString& message : c.messages)
+            EXPECT_TRUE(result.errors.contains(message)) << message.toStdString() << " not in:\n" << result.errors.toStdString();
+        const bool written = QFile::exists(output) || !QDir(outDir).isEmpty(QDir::Files);
+        EXPECT_EQ(written, c.written);
+        if (written && QFile::exists(output))
+            EXPECT_TRUE(runOfxDump(output).ok());
+        // Nothing half-written is left beside the output.
+        EXPECT_EQ(QDir(m_work.path()).entryList({QStringLiteral("*.ofx*")}, QDir::Files), written && QFile::exists(output) ? QStringList {QStringLiteral("out.ofx")} : QStringList {});
+    }
 }
 
 TEST_F(CommandLineConversionTest, SavedOutputChoicesShapeTheFile)
@@ -239,23 +306,6 @@ TEST_F(CommandLineConversionTest, ReadOnlyOutputIsLeftAsItWas)
     QFile::setPermissions(m_work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_NE(result.exitCode, 0);
     EXPECT_EQ(readAll(readOnly), QByteArray("keep me"));
-}
-
-TEST_F(CommandLineConversionTest, InputsThatAreNoStatementsGiveAnEmptyDocument)
-{
-    const QString notPdf = out(QStringLiteral("notes.pdf"));
-    {
-        QFile file(notPdf);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("this is not a PDF at all\n");
-    }
-    const QString output = out(QStringLiteral("empty.ofx"));
-    const RunResult result = run({notPdf, out(QStringLiteral("missing.pdf")), output});
-    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    const QByteArray bytes = readAll(output);
-    EXPECT_TRUE(bytes.startsWith("OFXHEADER:100\r\n"));
-    EXPECT_TRUE(bytes.endsWith("</SIGNONMSGSRSV1>\r\n</OFX>\r\n"));
-    EXPECT_FALSE(bytes.contains("<STMTTRN>"));
 }
 
 TEST_F(CommandLineConversionTest, JunkInTheSettingsFileIsReadAsDefaultsAndKept)

@@ -245,3 +245,19 @@ double TestPdfTextWidth(const QString& text, double size, const QString& font)
         fz_drop_context(ctx);
     return width;
 }
+
+bool WriteTestStatement(const QString& path, const std::vector<std::vector<QString>>& rows, const QString& password)
+{
+    TTestPdfPage page;
+    page.texts.push_back({QStringLiteral("Date"), 50, 100});
+    page.texts.push_back({QStringLiteral("Description"), 150, 100});
+    page.texts.push_back({QStringLiteral("Amount"), 450, 100});
+    double y = 120;
+    for (const std::vector<QString>& row : rows) {
+        page.texts.push_back({row.at(0), 50, y});
+        page.texts.push_back({row.at(1), 150, y});
+        page.texts.push_back({row.at(2), 450, y});
+        y += 14;
+    }
+    return WriteTestPdf(path, {page}, password);
+}

@@ -40,5 +40,10 @@ struct TTestPdfPage {
 // to be opened. False when MuPDF refuses.
 bool WriteTestPdf(const QString& path, const std::vector<TTestPdfPage>& pages, const QString& password = QString());
 
+// A statement the parser reads: a "Date / Description / Amount" header row,
+// then one row per entry ("date", "payee", "amount"), on one page.
+bool WriteTestStatement(const QString& path, const std::vector<std::vector<QString>>& rows,
+                        const QString& password = QString());
+
 // The advance width in points of text set in a standard font.
 double TestPdfTextWidth(const QString& text, double size, const QString& font = QStringLiteral("Helvetica"));

@@ -160,9 +160,9 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
         for (qsizetype i = 1; i < section.keys.size(); ++i)
             EXPECT_LT(section.keys.at(i - 1), section.keys.at(i)) << section.name.toStdString();
     }
-    // 33 keys the main window shows or uses, 40 it accepts, and the 12
+    // 47 keys the main window shows or uses, 40 it accepts, and the 12
     // texts of the line under the list.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 85);
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 99);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 

@@ -1,4 +1,5 @@
 #include "parser/keywordlists.h"
+#include "parser/summarywords.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/matchhelper.h"
 
@@ -37,9 +38,11 @@ const TListCount kListCounts[] = {
     {"CheckSectionWords", CheckSectionWords, 7},
     {"HeaderWords", HeaderWords, 206},
     {"SureHeaderWords", SureHeaderWords, 108},
-    {"CardWords", CardWords, 25},
+    {"CardWords", CardWords, 40},
     {"CardExceptionWords", CardExceptionWords, 2},
     {"AccountWords", AccountWords, 8},
+    {"SummaryLineWords", SummaryLineWords, 83},
+    {"SummaryLineExactWords", SummaryLineExactWords, 10},
 };
 
 class KeywordListCount : public ::testing::TestWithParam<TListCount> {};

@@ -6,6 +6,7 @@
 #include "common/ofxcheck.h"
 #include "common/pdfwriter.h"
 #include "common/testpaths.h"
+#include "i18n/translatoraccess.h"
 #include "model/parsedtransaction.h"
 #include "settings/storages.h"
 #include "support/hinthelper.h"
@@ -18,6 +19,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -63,24 +68,6 @@ protected:
     QStringList opened;
 };
 
-// A statement the parser reads: one header row and the given rows
-// ("date", "payee", "amount").
-bool writeStatement(const QString& path, const QList<QStringList>& rows)
-{
-    TTestPdfPage page;
-    page.texts.push_back({QStringLiteral("Date"), 50, 100});
-    page.texts.push_back({QStringLiteral("Description"), 150, 100});
-    page.texts.push_back({QStringLiteral("Amount"), 450, 100});
-    double y = 120;
-    for (const QStringList& row : rows) {
-        page.texts.push_back({row.at(0), 50, y});
-        page.texts.push_back({row.at(1), 150, y});
-        page.texts.push_back({row.at(2), 450, y});
-        y += 14;
-    }
-    return WriteTestPdf(path, {page});
-}
-
 }  // namespace
 
 TEST_F(MainWindowTest, StartWithoutFileShowsPlaceholderAndOpensTheDialogWhenIdle)
@@ -100,30 +87,94 @@ TEST_F(MainWindowTest, StartWithoutFileShowsPlaceholderAndOpensTheDialogWhenIdle
     EXPECT_EQ(w->openAsks.size(), 1);
 }
 
-TEST_F(MainWindowTest, BrowsingSeveralFilesKeepsTheLastOne)
+TEST_F(MainWindowTest, BrowsingSeveralFilesListsThemAllAndBrowsingAgainReplacesThem)
 {
     auto w = makeWindow();
-    const QString last = data(QStringLiteral("pennant_uk_current_2024_01.pdf"));
-    w->openAnswers = {{data(kHarborview), data(QStringLiteral("tidewater_card_2023_12.pdf")), last}};
+    const QStringList files = {data(kHarborview), data(QStringLiteral("tidewater_card_2023_12.pdf")),
+                               data(QStringLiteral("pennant_uk_current_2024_01.pdf"))};
+    w->openAnswers = {files};
     w->btReadFileClick();
-    EXPECT_EQ(w->edFileName->text(), last);
+    EXPECT_EQ(w->edFileName->text(), files.last());
     EXPECT_FALSE(w->edFileName->font().italic());
+    EXPECT_EQ(w->session().statementFiles(), files);
 
-    TConverterSession alone;
-    alone.LoadFile(last, TParseOptions {w->edYear->value(), w->cbInputDateFormat->currentText()});
-    ASSERT_GT(alone.transactions().size(), 0);
-    ASSERT_EQ(w->rowCount(), alone.transactions().size());
+    const TParseOptions options {w->edYear->value(), w->cbInputDateFormat->currentText()};
+    qsizetype total = 0;
+    for (const QString& file : files) {
+        TConverterSession alone;
+        ASSERT_GT(alone.AddStatement(file, options).added, 0) << file.toStdString();
+        total += alone.transactions().size();
+    }
+    ASSERT_EQ(w->rowCount(), total);
     for (int i = 0; i < w->rowCount(); ++i) {
-        EXPECT_EQ(w->rowAt(i)->transaction()->Payee(), alone.transactions().at(i)->Payee());
         EXPECT_EQ(w->rowAt(i)->checkState(0), Qt::Checked);
         EXPECT_EQ(w->rowAt(i)->text(0), QString::number(i + 1));
+        if (i > 0)
+            EXPECT_LE(w->rowAt(i - 1)->transaction()->Date(), w->rowAt(i)->transaction()->Date()) << i;
     }
-    // The next Browse starts in the last file's folder.
+    // The next Browse starts in the last file's folder and replaces the list.
+    const QString last = files.last();
+    w->openAnswers = {{last}};
     w->btReadFileClick();
     EXPECT_EQ(QDir(w->openAsks.last().folder), QDir(testpaths::dataDir()));
     EXPECT_EQ(w->openAsks.last().proposed, QStringLiteral("pennant_uk_current_2024_01.pdf"));
+    TConverterSession alone;
+    alone.AddStatement(last, options);
+    ASSERT_EQ(w->rowCount(), alone.transactions().size());
+    for (int i = 0; i < w->rowCount(); ++i)
+        EXPECT_EQ(w->rowAt(i)->transaction()->Payee(), alone.transactions().at(i)->Payee());
     // Cancel keeps the list.
+    w->btReadFileClick();
     EXPECT_EQ(w->rowCount(), alone.transactions().size());
+    EXPECT_TRUE(w->messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, AddAndDropPutFurtherStatementsIntoTheList)
+{
+    auto w = makeWindow();
+    w->edFileName->setText(data(kHarborview));
+    w->edFileNameReturn();
+    const int first = w->rowCount();
+    ASSERT_GT(first, 0);
+
+    const QString second = data(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf"));
+    w->openAnswers = {{second}};
+    w->btAddFileClick();
+    TConverterSession alone;
+    const qsizetype secondRows = alone.AddStatement(second, {w->edYear->value(), w->cbInputDateFormat->currentText()}).added;
+    ASSERT_GT(secondRows, 0);
+    EXPECT_EQ(w->rowCount(), first + secondRows);
+    EXPECT_EQ(w->session().statementFiles(), (QStringList {data(kHarborview), second}));
+
+    // The same statement again adds nothing and says so.
+    w->openAnswers = {{data(kHarborview)}};
+    w->btAddFileClick();
+    EXPECT_EQ(w->rowCount(), first + secondRows);
+    ASSERT_EQ(w->messages.size(), 1);
+    EXPECT_EQ(w->messages.first(), QStringLiteral("These files gave no transactions:\n"
+                                                  "harborview_checking_2023_05.pdf: already in the list"));
+
+    // A drop adds what it carries; a web page saved as PDF is named with its reason.
+    const QString page = workDir.filePath(QStringLiteral("statement.pdf"));
+    {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>Please sign in</body></html>");
+    }
+    const QString third = data(QStringLiteral("ashgrove_chequing_2024_03.pdf"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(third), QUrl::fromLocalFile(page)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.get(), &drop);
+    QApplication::processEvents();
+    EXPECT_EQ(w->session().statementFiles().size(), 3);
+    EXPECT_GT(w->rowCount(), first + secondRows);
+    ASSERT_EQ(w->messages.size(), 2);
+    EXPECT_TRUE(w->messages.last().endsWith(QStringLiteral("statement.pdf: not a PDF: it is a web page (HTML); download the statement again")))
+        << w->messages.last().toStdString();
 }
 
 TEST_F(MainWindowTest, EnterLoadsAnExistingPathAndBrowsesForAMissingOne)
@@ -142,7 +193,7 @@ TEST_F(MainWindowTest, EnterLoadsAnExistingPathAndBrowsesForAMissingOne)
     EXPECT_EQ(w->openAsks.first().proposed, QStringLiteral("missing.pdf"));
 }
 
-TEST_F(MainWindowTest, PdfWithoutTextSaysSoAndLeavesTheListEmpty)
+TEST_F(MainWindowTest, PdfWithoutTextSaysWhyInTheUsersLanguage)
 {
     const QString path = workDir.filePath(QStringLiteral("scan.pdf"));
     ASSERT_TRUE(WriteTestPdf(path, {TTestPdfPage {}}));
@@ -151,7 +202,16 @@ TEST_F(MainWindowTest, PdfWithoutTextSaysSoAndLeavesTheListEmpty)
     w->btReadFileClick();
     EXPECT_EQ(w->rowCount(), 0);
     ASSERT_EQ(w->messages.size(), 1);
-    EXPECT_EQ(w->messages.first(), NoTextDataMessage());
+    EXPECT_EQ(w->messages.first(), QStringLiteral("These files gave no transactions:\n"
+                                                  "scan.pdf: no text in this PDF: it looks like a scanned image"));
+
+    Translator().SetLanguage(QStringLiteral("de"));
+    w->openAnswers = {{path}};
+    w->btReadFileClick();
+    Translator().SetLanguage(QStringLiteral("en"));
+    ASSERT_EQ(w->messages.size(), 2);
+    EXPECT_EQ(w->messages.last(), QStringLiteral("Diese Dateien ergaben keine Buchungen:\n"
+                                                 "scan.pdf: kein Text in diesem PDF: es sieht wie ein eingescanntes Bild aus"));
 }
 
 TEST_F(MainWindowTest, EncryptedPdfAsksForThePasswordThroughTheWindow)
@@ -166,6 +226,12 @@ TEST_F(MainWindowTest, EncryptedPdfAsksForThePasswordThroughTheWindow)
     w->edFileNameReturn();
     EXPECT_GE(w->passwordAsks, 1);
     EXPECT_EQ(w->rowCount(), 0);
+    ASSERT_EQ(w->messages.size(), 1);
+    EXPECT_TRUE(w->messages.first().endsWith(QStringLiteral("locked.pdf: the PDF is protected by a password, and none was given")));
+    w->passwordAnswer = QStringLiteral("wrong");
+    w->edFileNameReturn();
+    ASSERT_EQ(w->messages.size(), 2);
+    EXPECT_TRUE(w->messages.last().endsWith(QStringLiteral("locked.pdf: the password given does not open this PDF")));
 }
 
 TEST_F(MainWindowTest, SignChangesDoubleClickAndSelectAll)
@@ -240,9 +306,9 @@ TEST_F(MainWindowTest, YearBoxMovesEveryDateAndIgnoresTheWheel)
 TEST_F(MainWindowTest, LeapDayKeepsItsDateAndTheUserIsTold)
 {
     const QString path = workDir.filePath(QStringLiteral("leap.pdf"));
-    ASSERT_TRUE(writeStatement(path, {{"02/28/2024", "BAKERY", "-5.00"},
-                                      {"02/29/2024", "LEAP DAY CAFE", "-7.00"},
-                                      {"03/01/2024", "BOOKSHOP", "-9.00"}}));
+    ASSERT_TRUE(WriteTestStatement(path, {{"02/28/2024", "BAKERY", "-5.00"},
+                                          {"02/29/2024", "LEAP DAY CAFE", "-7.00"},
+                                          {"03/01/2024", "BOOKSHOP", "-9.00"}}));
     auto w = makeWindow();
     w->edFileName->setText(path);
     w->edFileNameReturn();
@@ -341,6 +407,34 @@ TEST_F(MainWindowTest, ConvertUsesTheDotAndReportsAnUnwritableFile)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(MainWindowTest, ConvertWritesTheChosenFormat)
+{
+    auto w = makeWindow();
+    w->edFileName->setText(data(kHarborview));
+    w->edFileNameReturn();
+    ASSERT_GT(w->rowCount(), 0);
+    struct Case {
+        QString format;
+        QString proposed;
+        QByteArray firstLine;
+    };
+    const Case cases[] = {
+        {QStringLiteral("QIF"), QStringLiteral("harborview_checking_2023_05.qif"), "!Type:Bank\r\n"},
+        {QStringLiteral("CSV"), QStringLiteral("harborview_checking_2023_05.csv"),
+         "\"Date\",\"Amount\",\"Payee\",\"Memo\",\"Check number\",\"Balance\",\"Statement\"\r\n"},
+    };
+    for (const Case& c : cases) {
+        w->cbOutputFormat->setCurrentIndex(w->cbOutputFormat->findText(c.format));
+        w->saveAnswers = {workDir.filePath(QStringLiteral("out.ofx"))};
+        w->btSaveClick();
+        EXPECT_EQ(w->saveAsks.last().proposed, c.proposed);
+        QFile file(workDir.filePath(QStringLiteral("out") + c.proposed.mid(c.proposed.lastIndexOf(u'.'))));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.format.toStdString();
+        EXPECT_EQ(file.readLine(), c.firstLine);
+    }
+    EXPECT_FALSE(QFile::exists(workDir.filePath(QStringLiteral("out.ofx"))));
+}
+
 TEST_F(MainWindowTest, ProposedOutputNames)
 {
     const QString placeholder = QStringLiteral("Type a file name here or browse and load...");
@@ -421,6 +515,7 @@ TEST_F(MainWindowTest, SettingsAreWrittenOnCloseAndRestoredOnTheNextStart)
         w->edOFXCurrency->setCurrentIndex(w->edOFXCurrency->findText(QStringLiteral("CHF")));
         w->cbOFXEncoding->setCurrentIndex(1);
         w->cbTarget->setCurrentIndex(3);
+        w->cbOutputFormat->setCurrentIndex(w->cbOutputFormat->findText(QStringLiteral("QIF")));
         w->ckPayeeMemoDuplicate->setChecked(false);
         w->ckDeterministicReference->setChecked(true);
         w->ckOpenAfterSave->setChecked(true);
@@ -436,6 +531,7 @@ TEST_F(MainWindowTest, SettingsAreWrittenOnCloseAndRestoredOnTheNextStart)
     EXPECT_EQ(w->edOFXCurrency->currentText(), QStringLiteral("CHF"));
     EXPECT_EQ(w->cbOFXEncoding->currentText(), QStringLiteral("Unicode"));
     EXPECT_EQ(w->cbTarget->currentIndex(), 3);
+    EXPECT_EQ(w->cbOutputFormat->currentText(), QStringLiteral("QIF"));
     EXPECT_FALSE(w->ckPayeeMemoDuplicate->isChecked());
     EXPECT_TRUE(w->ckDeterministicReference->isChecked());
     EXPECT_TRUE(w->ckOpenAfterSave->isChecked());

@@ -1,0 +1,142 @@
+#include "app/inputproblem.h"
+
+#include "pdftext/pdfdocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// Readers accept the "%PDF-" mark anywhere in the first kilobyte (some
+// producers put a few bytes of junk before it).
+constexpr qint64 kHeadBytes = 1024;
+constexpr qint64 kTailBytes = 1024;
+
+bool looksLikeImage(const QByteArray& head)
+{
+    static const QByteArray magics[] = {QByteArray("\x89PNG", 4), QByteArray("\xFF\xD8\xFF", 3), QByteArray("GIF8", 4),
+                                        QByteArray("II*\0", 4), QByteArray("MM\0*", 4), QByteArray("BM", 2)};
+    for (const QByteArray& magic : magics) {
+        if (head.startsWith(magic))
+            return true;
+    }
+    return head.startsWith("RIFF") && head.mid(8, 4) == "WEBP";
+}
+
+bool looksLikeHtml(const QByteArray& head)
+{
+    // Leading blanks and a byte-order mark come before the first tag.
+    QByteArray text = head.left(512).trimmed().toLower();
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.mid(3).trimmed();
+    return text.startsWith("<!doctype html") || text.startsWith("<html") || text.startsWith("<head")
+           || text.startsWith("<body") || (text.startsWith("<?xml") && text.contains("<html"))
+           || (text.startsWith("<!--") && text.contains("<html"));
+}
+
+// A complete PDF ends with "%%EOF" (some producers add a few bytes after it).
+// A download cut short lacks it; the reader would repair the rest and give
+// the first pages' transactions as if they were all.
+bool endsLikePdf(QFile& file)
+{
+    const qint64 size = file.size();
+    if (!file.seek(std::max<qint64>(0, size - kTailBytes)))
+        return false;
+    return file.read(kTailBytes).contains("%%EOF");
+}
+
+bool pageHasText(const TPdfPageChars& page)
+{
+    for (const TPdfChar& c : page.chars) {
+        if (c.code > U' ' && c.code != 0xFFFD)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TInputProblem CheckInputFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (fileName.isEmpty() || !info.isFile())
+        return TInputProblem::Missing;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return TInputProblem::Unreadable;
+    const QByteArray head = file.read(kHeadBytes);
+    if (head.isEmpty())
+        return file.size() == 0 ? TInputProblem::Empty : TInputProblem::Unreadable;
+    if (head.contains("%PDF-"))
+        return endsLikePdf(file) ? TInputProblem::None : TInputProblem::Damaged;
+    if (looksLikeHtml(head))
+        return TInputProblem::HtmlPage;
+    if (looksLikeImage(head))
+        return TInputProblem::Image;
+    return TInputProblem::NotPdf;
+}
+
+TInputProblem ExplainEmptyResult(const QString& fileName, bool passwordGiven, const QString& password)
+{
+    TPdfDocument document;
+    switch (document.Open(fileName, password)) {
+    case TPdfOpenResult::Failed: return TInputProblem::Damaged;
+    case TPdfOpenResult::NeedsPassword:
+        return passwordGiven ? TInputProblem::PasswordWrong : TInputProblem::PasswordNeeded;
+    case TPdfOpenResult::Opened: break;
+    }
+    const int pages = document.PageCount();
+    if (pages <= 0)
+        return TInputProblem::Damaged;
+    bool unreadablePage = false;
+    TPdfPageChars page;
+    for (int number = 1; number <= pages; ++number) {
+        if (!document.ReadPageChars(number, page))
+            unreadablePage = true;
+        else if (pageHasText(page))
+            return TInputProblem::NoTable;
+    }
+    // No text at all: pages that would not load mean a broken file, pages
+    // that loaded empty mean pictures of pages.
+    return unreadablePage ? TInputProblem::Damaged : TInputProblem::Scanned;
+}
+
+QString InputProblemText(TInputProblem problem)
+{
+    switch (problem) {
+    case TInputProblem::None: return {};
+    case TInputProblem::Missing: return QStringLiteral("no such file");
+    case TInputProblem::Unreadable: return QStringLiteral("the file cannot be read");
+    case TInputProblem::Empty: return QStringLiteral("not a PDF: the file is empty");
+    case TInputProblem::HtmlPage: return QStringLiteral("not a PDF: it is a web page (HTML); download the statement again");
+    case TInputProblem::Image: return QStringLiteral("not a PDF: it is an image");
+    case TInputProblem::NotPdf: return QStringLiteral("not a PDF file");
+    case TInputProblem::Damaged: return QStringLiteral("damaged PDF: the file is incomplete or broken; download it again");
+    case TInputProblem::Scanned: return QStringLiteral("no text in this PDF: it looks like a scanned image");
+    case TInputProblem::PasswordNeeded: return QStringLiteral("the PDF is protected by a password, and none was given");
+    case TInputProblem::PasswordWrong: return QStringLiteral("the password given does not open this PDF");
+    case TInputProblem::NoTable: return QStringLiteral("no transaction table found");
+    }
+    return {};
+}
+
+quint16 InputProblemTextKey(TInputProblem problem)
+{
+    switch (problem) {
+    case TInputProblem::None: return 0;
+    case TInputProblem::Missing: return 10502;
+    case TInputProblem::Unreadable: return 10503;
+    case TInputProblem::Empty: return 10504;
+    case TInputProblem::HtmlPage: return 10505;
+    case TInputProblem::Image: return 10506;
+    case TInputProblem::NotPdf: return 10507;
+    case TInputProblem::Damaged: return 10508;
+    case TInputProblem::Scanned: return 10509;
+    case TInputProblem::PasswordNeeded: return 10510;
+    case TInputProblem::PasswordWrong: return 10511;
+    case TInputProblem::NoTable: return 10512;
+    }
+    return 0;
+}

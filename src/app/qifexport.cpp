@@ -1,0 +1,81 @@
+#include "app/qifexport.h"
+
+#include "model/parsedaccount.h"
+#include "model/parsedtransaction.h"
+#include "textvalues/datetime.h"
+
+#include <QDate>
+
+namespace {
+
+constexpr int kCreditCardType = 2;
+const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
+
+// A record line holds one value: a line break would start a field of its own.
+QByteArray oneLine(const QString& text)
+{
+    QString flat = text;
+    flat.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : flat) {
+        if (c == u'\r' || c == u'\n' || c == QChar(0x2028) || c == QChar(0x2029))
+            c = u' ';
+    }
+    return flat.trimmed().toUtf8();
+}
+
+void addLine(QByteArray& out, char code, const QByteArray& value)
+{
+    out += code;
+    out += value;
+    out += kLineEnd;
+}
+
+}  // namespace
+
+QString QIFAccountType(const QList<TParsedTransaction*>& rows, const QString& fallbackAccountType)
+{
+    int type = 0;
+    for (const TParsedTransaction* T : rows) {
+        if (T && T->Account() && T->Account()->AccountType != 0) {
+            type = T->Account()->AccountType;
+            break;
+        }
+    }
+    if (type == 0)
+        type = TParsedAccount::GetAccountType(fallbackAccountType);
+    return type == kCreditCardType ? QStringLiteral("CCard") : QStringLiteral("Bank");
+}
+
+QString QIFDate(TDateTime date, const QString& dateOrder)
+{
+    const QDate day = ToQDate(date);
+    if (date == 0 || !day.isValid())
+        return {};
+    if (dateOrder == QStringLiteral("D/M/Y"))
+        return day.toString(QStringLiteral("dd/MM/yyyy"));
+    if (dateOrder == QStringLiteral("Y/M/D"))
+        return day.toString(QStringLiteral("yyyy/MM/dd"));
+    return day.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+QByteArray BuildQIFDocument(const QList<TParsedTransaction*>& rows, const TQIFChoices& choices)
+{
+    QByteArray out;
+    out += "!Type:" + QIFAccountType(rows, choices.accountType).toLatin1() + kLineEnd;
+    for (const TParsedTransaction* T : rows) {
+        if (!T)
+            continue;
+        addLine(out, 'D', QIFDate(T->Date(), choices.dateOrder).toLatin1());
+        // Adding 0 turns a negative zero into 0.00.
+        addLine(out, 'T', QByteArray::number(T->Amount() + 0.0, 'f', 2));
+        if (!oneLine(T->Payee()).isEmpty())
+            addLine(out, 'P', oneLine(T->Payee()));
+        if (!oneLine(T->Memo()).isEmpty())
+            addLine(out, 'M', oneLine(T->Memo()));
+        if (!oneLine(T->CheckNum()).isEmpty())
+            addLine(out, 'N', oneLine(T->CheckNum()));
+        out += '^';
+        out += kLineEnd;
+    }
+    return out;
+}
