@@ -24,7 +24,7 @@ bool writeReplacing(const QString& fileName, const QByteArray& bytes, QString* e
 qsizetype countQIFRecords(const QByteArray& document)
 {
     qsizetype records = 0;
-    for (const QByteArrayView line : QByteArrayView(document).split('\n')) {
+    for (const QByteArray& line : document.split('\n')) {
         if (line == "^" || line == "^\r")
             ++records;
     }

@@ -162,7 +162,7 @@ TEST_F(CommandLineConversionTest, CommandLineFormsAndExitStatuses)
         {"format not in its list", {QStringLiteral("--format"), QStringLiteral("xls"), o, output, good}, 2,
          {QStringLiteral("\"xls\" is not one of: ofx, qif, csv")}, false},
         {"account type not in its list", {QStringLiteral("--account-type=loan"), o, output, good}, 2,
-         {QStringLiteral("\"loan\" is not one of: CHECKING, SAVINGS, CREDIT CARD, CREDITLINE, INVESTMENT")}, false},
+         {QStringLiteral("--account-type: Account type \"loan\" is not an OFX account type")}, false},
         {"target not in its list", {QStringLiteral("--target"), QStringLiteral("Nowhere"), o, output, good}, 2, {QStringLiteral("Regular OFX")}, false},
         {"date order not in its list", {QStringLiteral("--date-order"), QStringLiteral("D-M-Y"), o, output, good}, 2, {QStringLiteral("M/D/Y, D/M/Y, Y/M/D")}, false},
         {"year not a year", {QStringLiteral("--year"), QStringLiteral("20x4"), o, output, good}, 2, {QStringLiteral("--year")}, false},
