@@ -106,11 +106,27 @@ TRowCheck TConverterSession::RowCheckOf(const TParsedTransaction* transaction) c
     return m_unconfirmed.value(transaction, TRowCheck::Confirmed);
 }
 
+namespace {
+
+// The day a statement's closing balance is at: its last day, else its last
+// transaction's.
+TDateTime closingDay(const TStatementProof& p)
+{
+    if (p.balances.closingDate > 0)
+        return p.balances.closingDate;
+    TDateTime last = 0;
+    for (const TParsedTransaction* T : p.transactions)
+        last = std::max(last, T->Date());
+    return last;
+}
+
+}  // namespace
+
 const TStatementProof* TConverterSession::latestClosing() const
 {
     const TStatementProof* latest = nullptr;
     for (const TStatementProof& p : m_proofs) {
-        if (p.balances.Closing() && (latest == nullptr || p.balances.closingDate >= latest->balances.closingDate))
+        if (p.balances.Closing() && (latest == nullptr || closingDay(p) >= closingDay(*latest)))
             latest = &p;
     }
     return latest;
@@ -129,14 +145,7 @@ std::optional<double> TConverterSession::PrintedClosingBalance() const
 TDateTime TConverterSession::PrintedClosingDate() const
 {
     const TStatementProof* latest = latestClosing();
-    if (latest == nullptr)
-        return 0;
-    if (latest->balances.closingDate > 0)
-        return latest->balances.closingDate;
-    TDateTime last = 0;
-    for (const TParsedTransaction* T : latest->transactions)
-        last = std::max(last, T->Date());
-    return last;
+    return latest == nullptr ? 0 : closingDay(*latest);
 }
 
 void TConverterSession::ChangeAmountSigns()

@@ -231,6 +231,22 @@ TEST_F(CommandLineConversionTest, SaysForEachStatementWhetherItsBalancesAddUp)
     EXPECT_TRUE(runOfxDump(output).ok());
 }
 
+TEST_F(CommandLineConversionTest, SeveralStatementsEachGetTheirLineAndTheLatestClosingIsTheLedgerBalance)
+{
+    const QString output = out(QStringLiteral("both.ofx"));
+    const RunResult result = run({QStringLiteral("--strict"), QStringLiteral("-o"), output,
+        testpaths::dataFile(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf")),
+        testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf"))});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf: 24 transactions, balance proven")))
+        << result.errors.toStdString();
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("harborview_checking_2023_05.pdf: 41 transactions, balance proven")))
+        << result.errors.toStdString();
+    // Marlowe ends in April 2024, after harborview's May 2023.
+    EXPECT_TRUE(readAll(output).contains("<BALAMT>2747.60\r\n"));
+    EXPECT_TRUE(runOfxDump(output).ok());
+}
+
 TEST_F(CommandLineConversionTest, UnsignedAmountsTakeTheirSignsFromTheBalances)
 {
     const QString statement = QStringLiteral("quarry_hill_checking_2024_06");
