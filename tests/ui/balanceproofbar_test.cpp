@@ -104,6 +104,27 @@ TEST_F(BalanceProofBarTest, RowsTheBalancesCannotConfirmAreMarked)
     EXPECT_DOUBLE_EQ(window->edOFXBalance->value(), 0);
 }
 
+TEST_F(BalanceProofBarTest, SeveralStatementsEachSayTheirVerdict)
+{
+    const QString pdf = workDir.filePath(QStringLiteral("short.pdf"));
+    ASSERT_TRUE(WriteBalanceStatement(pdf, {{"05/02/2024", "GROCERY OUTLET", -20.00, "980.00"},
+                                               {"05/03/2024", "COFFEE HOUSE", -4.50, "968.25"}}));
+    window->LoadFiles({testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")), pdf}, true);
+    ASSERT_EQ(window->rowCount(), 43);
+    const QString text = window->pnBalanceProof->verdictText();
+    EXPECT_TRUE(text.contains(QStringLiteral("harborview_checking_2023_05.pdf: Balance proven: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("short.pdf: Does not add up: %1 missing after row 1").arg(money(7.25))))
+        << text.toStdString();
+    // Only the short statement's row after the gap is marked.
+    int marked = 0;
+    for (int i = 0; i < window->rowCount(); ++i)
+        marked += window->rowAt(i)->toolTip(0).isEmpty() ? 0 : 1;
+    EXPECT_EQ(marked, 1);
+    // The latest statement's closing balance: harborview's, as the short
+    // one prints none.
+    EXPECT_DOUBLE_EQ(window->edOFXBalance->value(), 2410.36);
+}
+
 TEST_F(BalanceProofBarTest, TheVerdictFollowsTheLanguage)
 {
     load(testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")));
