@@ -1,5 +1,7 @@
 #include "app/convertersession.h"
 
+#include "i18n/texttable.h"
+#include "i18n/translatoraccess.h"
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
 #include "support/sharedops.h"
@@ -10,9 +12,9 @@
 
 QString NoTextDataMessage()
 {
-    return QStringLiteral(
-        "I could not find any text data in this file. Please make sure it is not scanned PDF file, "
-        "and it has transaction data.");
+    return SectionText(Translator(), QStringLiteral("TfmMain"), kNoTextDataKey,
+                       QStringLiteral("I could not find any text data in this file. Please make sure it is not "
+                                      "scanned PDF file, and it has transaction data."));
 }
 
 TConverterSession::~TConverterSession() { ClearTransactions(); }

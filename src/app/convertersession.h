@@ -68,5 +68,7 @@ private:
     QList<TParsedTransaction*> m_transactions;
 };
 
-// The message shown when a PDF gives no transactions.
+// The message shown when a PDF gives no transactions, in the translator's
+// current language (the main window's section, this key), else English.
+constexpr quint16 kNoTextDataKey = 10721;
 QString NoTextDataMessage();

@@ -9,6 +9,7 @@
 
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
+#include "i18n/texttable.h"
 #include "i18n/translatable.h"
 
 #include <QMainWindow>
@@ -19,12 +20,14 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -74,6 +77,11 @@ public:
     TTransactionItem* rowAt(int index) const;
     int rowCount() const;
     QString placeholderText() const { return m_placeholder; }
+    // The window's texts in the current language (English where the
+    // language file has none).
+    QString Text(quint16 key) const { return m_texts.Text(key); }
+    // Widths the user gave the list's columns, by position (0: fitted).
+    const QList<int>& ColumnWidths() const { return m_columnWidths; }
     // The name proposed by Convert for the file-name box's text.
     static QString ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder);
 
@@ -87,6 +95,9 @@ public:
     void edFileNameEnter();
     void edFileNameExit();
     void edFileNameReturn();
+    // Typed or pasted text in the file-name box; a pasted path of an
+    // existing file loads at once, as Enter would.
+    void edFileNameEdited(const QString& text);
     void lvImportItemDblClick(QTreeWidgetItem* item);
     void ApplicationEvents1Idle();
     void mnAboutClick();
@@ -120,6 +131,13 @@ private:
     QString fileNameBoxPath() const;
     void PDFParseCallback(int stage, const QString& stext);
     void rebuildLanguageMenu();
+    void applyTexts();
+    // Gives the side columns the width their texts need and the list the
+    // rest; called when the texts change and when the window is first shown.
+    void fitPanels();
+    // Each column as wide as its header and every cell need, unless the
+    // user sized it.
+    void fitColumns();
 
 public:
     // Controls, named as the help panel and the settings know them.
@@ -149,6 +167,21 @@ public:
     QPushButton* btHint = nullptr;
     QLabel* laBankID = nullptr;
     QLabel* laAccountNumber = nullptr;
+    QLabel* laInputDateFormat = nullptr;
+    QLabel* laYear = nullptr;
+    QLabel* laTarget = nullptr;
+    QLabel* laOFXAccountType = nullptr;
+    QLabel* laOFXCurrency = nullptr;
+    QLabel* laOFXBalance = nullptr;
+    QLabel* laBranchID = nullptr;
+    QLabel* laOFXEncoding = nullptr;
+    QGroupBox* gbTarget = nullptr;
+    QGroupBox* gbOFX = nullptr;
+    QGroupBox* gbExtras = nullptr;
+    QWidget* pnLeft = nullptr;
+    QWidget* pnOutput = nullptr;
+    QWidget* pnHelp = nullptr;
+    QSplitter* spMain = nullptr;
 
     QMenu* mnFile = nullptr;
     QMenu* mnEdit = nullptr;
@@ -175,9 +208,9 @@ private:
     QString m_openFolder;
     QString m_saveFolder;
     QString m_hintLink;
-    QString m_placeholder = QStringLiteral("Type a file name here or browse and load...");
-    QString m_allFiles = QStringLiteral("All Files");
-    QString m_openTitle = QStringLiteral("Select a transaction file(s)");
-    QString m_saveTitle = QStringLiteral("Save data to...");
-    QString m_cannotSave = QStringLiteral("Cannot save to this file");
+    TTextTable m_texts;
+    QString m_placeholder;
+    QString m_lastFileNameText;   // the box's text before the last edit
+    QList<int> m_columnWidths;
+    bool m_fittingColumns = false;   // widths set by the window, not the user
 };

@@ -160,8 +160,9 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
         for (qsizetype i = 1; i < section.keys.size(); ++i)
             EXPECT_LT(section.keys.at(i - 1), section.keys.at(i)) << section.name.toStdString();
     }
-    // 30 keys the main window shows or uses and 40 it accepts.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 70);
+    // 70 keys of the first texts (30 shown or used, 40 accepted), 26 of
+    // labels, columns, dialogs and messages, and 13 hints.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 109);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 
