@@ -58,6 +58,29 @@ W* named(W* widget, const char* name)
     return widget;
 }
 
+// A check box's caption longer than this many average characters is shown
+// on two lines: one long caption would otherwise widen the whole settings
+// column and take its room from the list.
+constexpr int kOneLineCaptionChars = 34;
+
+// The caption, broken at the blank nearest its middle when it is long.
+QString balancedCaption(const QString& text, const QFontMetrics& metrics)
+{
+    if (metrics.horizontalAdvance(text) <= kOneLineCaptionChars * metrics.averageCharWidth())
+        return text;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ' && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    QString broken = text;
+    broken[best] = u'\n';
+    return broken;
+}
+
 QComboBox* editableBox(const char* name, QWidget* parent)
 {
     auto* box = named(new QComboBox(parent), name);
@@ -494,9 +517,10 @@ void TfmMain::applyTexts()
     laBranchID->setText(t.Text(BranchID));
     laOFXEncoding->setText(t.Text(Encoding));
     gbExtras->setTitle(t.Text(ExtrasGroup));
-    ckPayeeMemoDuplicate->setText(t.Text(PayeeMemoDuplicate));
-    ckDeterministicReference->setText(t.Text(DeterministicReference));
-    ckOpenAfterSave->setText(t.Text(OpenAfterSave));
+    const QFontMetrics metrics(gbExtras->font());
+    ckPayeeMemoDuplicate->setText(balancedCaption(t.Text(PayeeMemoDuplicate), metrics));
+    ckDeterministicReference->setText(balancedCaption(t.Text(DeterministicReference), metrics));
+    ckOpenAfterSave->setText(balancedCaption(t.Text(OpenAfterSave), metrics));
     btHint->setText(t.Text(Help));
 
     mnFile->setTitle(t.Text(MenuFile));
