@@ -575,7 +575,7 @@ void TfmMain::PopulateColumnHeader()
     lvImport->setColumnCount(int(header.size()));
     lvImport->setHeaderLabels(header);
     for (int i = 0; i < header.size(); ++i) {
-        const Qt::Alignment align = TParsedTransactionView::IsRightColumn(header.at(i))
+        const Qt::Alignment align = TParsedTransactionView::IsRightPosition(i)
                                         ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         lvImport->headerItem()->setTextAlignment(i, align);
     }

@@ -121,6 +121,13 @@ TEST_P(MainWindowLanguages, EveryCaptionIsTranslatedAndWhole)
         }
     }
 
+    // Amounts stand right-aligned whatever their column is called.
+    for (const int column : {int(TParsedTransactionView::colAmount), int(TParsedTransactionView::colBalance)}) {
+        EXPECT_TRUE(w.lvImport->headerItem()->textAlignment(column) & Qt::AlignRight);
+        EXPECT_TRUE(w.rowAt(0)->textAlignment(column) & Qt::AlignRight);
+    }
+    EXPECT_FALSE(w.rowAt(0)->textAlignment(TParsedTransactionView::colPayee) & Qt::AlignRight);
+
     // The About box and the first-run notice in the same language.
     const bool english = QString::fromLatin1(c.code).startsWith(QStringLiteral("en"));
     TfmAbout about(QStringLiteral("Brisvel"), QStringLiteral("3.0.6.7"), QStringLiteral("https://example.com/brisvel/"),
