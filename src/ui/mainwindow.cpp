@@ -39,6 +39,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -175,6 +176,10 @@ void TfmMain::FormCreate(const TMainWindowOptions& options)
     SetHint(QString());
     QCoreApplication::processEvents();
     m_FirstTime = true;
+    // Shown already for a message about a statement of the command line:
+    // the first idle moment that the showing asked for has passed.
+    if (m_shownOnce)
+        QTimer::singleShot(0, this, &TfmMain::ApplicationEvents1Idle);
 }
 
 void TfmMain::buildControls()
