@@ -17,6 +17,7 @@
 #include "textvalues/datetime.h"
 #include "ui/currencybox.h"
 #include "ui/mainwindowtexts.h"
+#include "ui/qttranslations.h"
 #include "ui/transactionitem.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ TfmMain::~TfmMain()
 {
     qApp->removeEventFilter(this);
     Translator().RemoveForm(this);
+    InstallQtTranslations(QString());
     TPDF2Extractor::SetPasswordPrompt({});
     SetMessageBoxHandler({});
     ClearListView();
@@ -494,6 +496,7 @@ void TfmMain::Translate(quint16 iKey, const QString& value)
 
 void TfmMain::PostTranslate()
 {
+    InstallQtTranslations(Translator().Language());
     m_texts.EndPass();
     applyTexts();
     PopulateColumnHeader();

@@ -128,8 +128,11 @@ TEST_P(MainWindowLanguages, EveryCaptionIsTranslatedAndWhole)
     }
     EXPECT_FALSE(w.rowAt(0)->textAlignment(TParsedTransactionView::colPayee) & Qt::AlignRight);
 
-    // The About box and the first-run notice in the same language.
     const bool english = QString::fromLatin1(c.code).startsWith(QStringLiteral("en"));
+    // Qt's own texts (dialog buttons, the file dialog, menus of text boxes).
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel") == QStringLiteral("Cancel"), english);
+
+    // The About box and the first-run notice in the same language.
     TfmAbout about(QStringLiteral("Brisvel"), QStringLiteral("3.0.6.7"), QStringLiteral("https://example.com/brisvel/"),
                    2008, &w);
     TConverterFirstNotice notice(&w);
