@@ -19,6 +19,8 @@
 #include "ui/aboutbox.h"
 #include "ui/firstnotice.h"
 #include "ui/mainwindowtexts.h"
+#include "ui/selftranslate.h"
+#include "ui/selfupdate.h"
 #include "ui/transactionitem.h"
 
 #include <QAbstractButton>
@@ -136,17 +138,24 @@ TEST_P(MainWindowLanguages, EveryCaptionIsTranslatedAndWhole)
     TfmAbout about(QStringLiteral("Brisvel"), QStringLiteral("3.0.6.7"), QStringLiteral("https://example.com/brisvel/"),
                    2008, &w);
     TConverterFirstNotice notice(&w);
-    for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&notice)}) {
+    // And the update and translation windows.
+    TfmSelfUpdate update(&w);
+    update.Fill(QStringLiteral("9.0.0.1"), QStringLiteral("Faster"), {}, QStringLiteral("Brisvel"),
+                QStringLiteral("https://example.com/brisvel/"));
+    TfmSelfTranslate editor(&w);
+    for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&notice),
+                            static_cast<QDialog*>(&update), static_cast<QDialog*>(&editor)}) {
         dialog->show();
         QApplication::processEvents();
         for (QWidget* widget : captions(dialog)) {
-            SCOPED_TRACE(widget->objectName().toStdString());
+            SCOPED_TRACE(dialog->objectName().toStdString() + " " + widget->objectName().toStdString());
             EXPECT_GE(widget->width(), widget->sizeHint().width());
             EXPECT_GE(widget->height(), widget->sizeHint().height());
         }
         dialog->close();
     }
     EXPECT_EQ(about.windowTitle() == QStringLiteral("About"), english);
+    EXPECT_EQ(update.windowTitle() == QStringLiteral("Auto Update"), english);
     const QString noticeText = notice.findChild<QTextBrowser*>(QStringLiteral("noticeText"))->toPlainText();
     EXPECT_EQ(noticeText.startsWith(QStringLiteral("IMPORTANT!")), english) << noticeText.toStdString();
     EXPECT_EQ(noticeText.count(u'\n'), 11) << noticeText.toStdString();
