@@ -84,3 +84,4 @@ private:
     QList<TParsedTransaction*> m_transactions;
     QStringList m_statements;
 };
+
