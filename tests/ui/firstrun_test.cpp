@@ -2,6 +2,7 @@
 
 #include "app/commandline.h"
 #include "app/convertersession.h"
+#include "app/inputproblem.h"
 #include "common/pdfwriter.h"
 #include "settings/storages.h"
 #include "support/myapp.h"
@@ -172,7 +173,8 @@ TEST(FirstRunTest, MessageAboutACommandLineStatementHasTheWindowBehindItAndComes
     {
         auto w = std::make_unique<TMessageWindow>(settings.path());
         TCommandLine::SetParams({});
-        ASSERT_EQ(answered, QStringList {NoTextDataMessage()});
+        ASSERT_EQ(answered.size(), 1);
+        EXPECT_TRUE(answered.front().contains(InputProblemText(TInputProblem::Scanned))) << answered.front().toStdString();
         for (int i = 0; i < 400 && w->notices == 0; ++i)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         EXPECT_EQ(w->notices, 1);

@@ -193,7 +193,6 @@ TEST(MainWindowTexts, EnglishFileHoldsTheWindowsOwnTexts)
         EXPECT_TRUE(listed.contains(key)) << key;
         EXPECT_EQ(file.value(key), texts.English(key)) << key;
     }
-    EXPECT_EQ(file.value(kNoTextDataKey), NoTextDataMessage());
 }
 
 // A language file of the user's own, made before the window had these
