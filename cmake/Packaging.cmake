@@ -102,9 +102,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window needs Qt's platform plugins, which Qt's own packages only
 # recommend; the rest of the libraries come from the program's links.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# Opening a written file or the web site goes through xdg-open; an update of
-# a program the user may not write asks for consent through pkexec.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# Opening a written file or the web site goes through xdg-open; Qt's own
+# texts (dialog buttons, the file dialog) follow the window's language with
+# Qt's catalogues; an update of a program the user may not write asks for
+# consent through pkexec.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pkexec")
 set(CPACK_GENERATOR DEB)
 

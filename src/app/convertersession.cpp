@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <QFileInfo>
 
 TConverterSession::~TConverterSession() { ClearTransactions(); }
 

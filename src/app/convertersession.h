@@ -114,3 +114,4 @@ private:
     QList<TStatementProof> m_proofs;
     QHash<const TParsedTransaction*, TRowCheck> m_unconfirmed;
 };
+

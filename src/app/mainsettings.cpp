@@ -31,6 +31,7 @@ const QString kFormLeft = QStringLiteral("formleft");
 const QString kFormWidth = QStringLiteral("formwidth");
 const QString kFormHeight = QStringLiteral("formheight");
 const QString kMaximized = QStringLiteral("Maximized");
+const QString kColumnWidths = QStringLiteral("ColumnWidths");
 const QString kBankIDList = QStringLiteral("BankIDList");
 const QString kAccountNumberList = QStringLiteral("AccountNumberList");
 const QString kCurrencyFormatList = QStringLiteral("CurrencyFormatList");
@@ -48,6 +49,32 @@ std::optional<int> readOptionalInteger(const TStorage& storage, const QString& k
     if (a != b)
         return std::nullopt;
     return a;
+}
+
+// "120,0,85": one width a column; at most a few dozen are kept.
+QList<int> readColumnWidths(const TStorage& storage)
+{
+    constexpr int kMaxColumns = 64;
+    QList<int> widths;
+    const QStringList parts = storage.ReadString(kColumnWidths, QString()).split(u',');
+    for (const QString& part : parts) {
+        if (widths.size() == kMaxColumns)
+            break;
+        bool ok = false;
+        const int width = part.trimmed().toInt(&ok);
+        widths.append(ok && width > 0 && width <= kMaxColumnWidth ? width : 0);
+    }
+    while (!widths.isEmpty() && widths.last() == 0)
+        widths.removeLast();
+    return widths;
+}
+
+QString columnWidthsText(const QList<int>& widths)
+{
+    QStringList parts;
+    for (const int width : widths)
+        parts.append(QString::number(width > 0 && width <= kMaxColumnWidth ? width : 0));
+    return parts.join(u',');
 }
 
 }  // namespace
@@ -110,6 +137,7 @@ TMainSettings ReadMainSettings(const TStorage& storage, const QString& currentLa
     s.formLeft = readOptionalInteger(storage, kFormLeft);
     s.formWidth = readOptionalInteger(storage, kFormWidth);
     s.formHeight = readOptionalInteger(storage, kFormHeight);
+    s.columnWidths = readColumnWidths(storage);
     return s;
 }
 
@@ -145,6 +173,7 @@ bool WriteMainSettings(TStorage& storage, const TMainSettings& s)
     if (s.formHeight)
         track(storage.WriteInteger(kFormHeight, *s.formHeight));
     track(storage.WriteBoolean(kMaximized, s.maximized));
+    track(storage.WriteString(kColumnWidths, columnWidthsText(s.columnWidths)));
     if (s.currentProfile.isEmpty())
         track(storage.DeleteValue(kCurrentProfile));
     else

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+constexpr int kMaxColumnWidth = 4000;
+
 struct TMainSettings {
     QString language;
     QString loadPath;
@@ -37,6 +39,11 @@ struct TMainSettings {
     std::optional<int> formWidth;
     std::optional<int> formHeight;
     bool maximized = false;
+    // Widths of the list's columns the user set, in pixels, by position;
+    // 0 (or a position past the end) lets the window fit the column to its
+    // texts. Read from untrusted text: values outside 1..kMaxColumnWidth
+    // read as 0.
+    QList<int> columnWidths;
 
     // Written at close only; the boxes behind them are hidden or empty.
     QStringList bankIDList;

@@ -41,14 +41,20 @@ const TFormatSet& currentSet()
     return outputCurrent() ? outputSet() : viewSet();
 }
 
-QStringList& columnNames()
+const QStringList& englishColumnNames()
 {
-    static QStringList names {
+    static const QStringList names {
         QStringLiteral("Row #"),   QStringLiteral("Date"),        QStringLiteral("Amount"),
         QStringLiteral("Withdrawal"), QStringLiteral("Deposit"),  QStringLiteral("Payee"),
         QStringLiteral("Description"), QStringLiteral("Check #"), QStringLiteral("Reference"),
         QStringLiteral("Balance"),
     };
+    return names;
+}
+
+QStringList& columnNames()
+{
+    static QStringList names = englishColumnNames();
     return names;
 }
 
@@ -183,6 +189,11 @@ const QStringList& TParsedTransactionView::RightColumns()
 bool TParsedTransactionView::IsRightColumn(const QString& name)
 {
     return RightColumns().contains(name, Qt::CaseInsensitive);
+}
+
+bool TParsedTransactionView::IsRightPosition(int position)
+{
+    return position >= 0 && position < colCount && IsRightColumn(englishColumnNames().at(position));
 }
 
 int TParsedTransactionView::ColumnCount()

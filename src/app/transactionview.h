@@ -26,6 +26,10 @@ public:
     // The right-aligned column names; compared ignoring letter case.
     static const QStringList& RightColumns();
     static bool IsRightColumn(const QString& name);
+    // Whether the header's column at that position holds right-aligned
+    // values, whatever language its name is in (a translated "Amount" is
+    // in no list).
+    static bool IsRightPosition(int position);
     static int ColumnCount();
 
     // The cell texts of a transaction in header order, with the output set

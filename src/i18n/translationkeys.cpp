@@ -24,7 +24,12 @@ QList<quint16> mainWindowKeys()
     keys += {10084, 10092, 10100, 10101, 10102, 10203, 10204, 10205, 10207, 10208,
              10209, 10210, 10211, 10401, 10450, 10451, 10452};
     keys += range(10500, 10513);
+    // The line under the list: figures, verdicts and row tooltips.
     keys += range(10600, 10611);
+    // Labels, group titles, columns, dialog texts, messages and buttons.
+    keys += range(10700, 10725);
+    // The help panel's hints, the general one last.
+    keys += range(10730, 10742);
     return keys;
 }
 
@@ -35,8 +40,11 @@ const QList<TTranslationSection>& TranslationKeyList()
     static const QList<TTranslationSection> sections = {
         {QStringLiteral("credits"), {1, 2}},
         {QStringLiteral("TfmMain"), mainWindowKeys()},
-        {QStringLiteral("TfmSelfUpdate"), range(31001, 31005)},
-        {QStringLiteral("TfmSelfTranslate"), {32001, 32002, 32003, 32005, 32007, 32008, 32009, 32010, 32011, 32012, 32013, 32014}},
+        {QStringLiteral("TfmSelfUpdate"), range(31001, 31007)},
+        {QStringLiteral("TfmSelfTranslate"), {32001, 32002, 32003, 32004, 32005, 32007, 32008, 32009, 32010, 32011,
+                                              32012, 32013, 32014, 32015, 32016, 32017}},
+        {QStringLiteral("TfmAbout"), range(33001, 33003)},
+        {QStringLiteral("TConverterFirstNotice"), range(34001, 34012)},
     };
     return sections;
 }

@@ -13,11 +13,13 @@ struct TTranslationSection {
 };
 
 // Texts with "%s" keep it where the window puts a value (31002 the version,
-// 32013 the support address); 32013 holds two lines joined by "\n" (see
-// ExpandLineBreaks).
+// 32013 the support address, 33002 the version, 34003 today's date); 10720
+// keeps "%1" (a count) and "%2" (a year). 32013 holds two lines joined by
+// "\n" (see ExpandLineBreaks).
 //
 // "credits" (1 translator's name, 2 contact address; no window reads it),
-// "TfmMain", "TfmSelfUpdate", "TfmSelfTranslate".
+// "TfmMain", "TfmSelfUpdate", "TfmSelfTranslate", "TfmAbout" (the About
+// box) and "TConverterFirstNotice" (the first-run notice).
 const QList<TTranslationSection>& TranslationKeyList();
 
 // The keys of one section (case-insensitive), empty when unknown.

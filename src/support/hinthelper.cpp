@@ -3,6 +3,8 @@
 #include "textvalues/formatsettings.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -49,13 +51,32 @@ const char* const kGeneralHint =
 
 }  // namespace
 
-THintPackage THintHelper::GetHint(const QString& s)
+const QStringList& THintHelper::HintTexts()
 {
+    static const QStringList texts = [] {
+        QStringList all;
+        for (const THintRow& row : kHints)
+            all.append(QString::fromLatin1(row.hint));
+        all.append(QString::fromLatin1(kGeneralHint));
+        return all;
+    }();
+    return texts;
+}
+
+int THintHelper::HintIndex(const QString& s)
+{
+    int index = 0;
     for (const THintRow& row : kHints) {
         if (s.contains(QLatin1String(row.keyword), Qt::CaseInsensitive))
-            return {QString::fromLatin1(row.hint), QString()};
+            return index;
+        ++index;
     }
-    return {QString::fromLatin1(kGeneralHint), QString()};
+    return index;
+}
+
+THintPackage THintHelper::GetHint(const QString& s)
+{
+    return {HintTexts().at(HintIndex(s)), QString()};
 }
 
 QString YearMonthDayText(TDateTime date)
@@ -73,21 +94,43 @@ QString YearMonthDayText(TDateTime date)
         .arg(day, 2, 10, QLatin1Char('0'));
 }
 
-QString FirstNoticeText(TDateTime today)
+const QStringList& FirstNoticeLines()
 {
-    const QStringList lines {
+    static const QStringList lines {
         QStringLiteral("IMPORTANT! Please read below."),
-        QStringLiteral("<br>When converting PDF files:"),
-        QStringLiteral("- Check dates - inside the converter dates are always YYYY-MMM-DD like ")
-            + YearMonthDayText(today) + QStringLiteral(", set expected date format if needed"),
+        QStringLiteral("When converting PDF files:"),
+        QStringLiteral("- Check dates - inside the converter dates are always YYYY-MMM-DD like %s, set expected "
+                       "date format if needed"),
         QStringLiteral("- Expenses must be negative and payments to the account positive, use Change +/- once "
                        "per file"),
         QStringLiteral("- Double click individual amount to adjust the sign of specific amount"),
-        QStringLiteral("<br>Before converting, make sure to set the following:"),
+        QStringLiteral("Before converting, make sure to set the following:"),
         QStringLiteral("- Account Type - Checking or Credit Card, make sure to select it before converting"),
         QStringLiteral("- Account # - Enter actual account number, change for different accounts"),
-        QStringLiteral("- Bank ID - Leave empty unless you know you need to set it</li>"),
+        QStringLiteral("- Bank ID - Leave empty unless you know you need to set it"),
         QStringLiteral("- Backup your accounting software data file before importing"),
     };
-    return lines.join(QStringLiteral("\r\n"));
+    return lines;
+}
+
+QString FirstNoticeText(TDateTime today, const QStringList& lines)
+{
+    // The two headings stand apart from the lines above them.
+    constexpr int kHeadings[] = {1, 5};
+    QStringList html;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i).toHtmlEscaped();
+        const qsizetype at = line.indexOf(QStringLiteral("%s"));
+        if (at >= 0)
+            line.replace(at, 2, YearMonthDayText(today));
+        if (std::find(std::begin(kHeadings), std::end(kHeadings), i) != std::end(kHeadings))
+            line.prepend(QStringLiteral("<br>"));
+        html.append(line);
+    }
+    return html.join(QStringLiteral("\r\n"));
+}
+
+QString FirstNoticeText(TDateTime today)
+{
+    return FirstNoticeText(today, FirstNoticeLines());
 }

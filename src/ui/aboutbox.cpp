@@ -1,6 +1,8 @@
 #include "ui/aboutbox.h"
 
 #include "buildconfig.h"
+#include "i18n/texttable.h"
+#include "i18n/translatoraccess.h"
 #include "support/myapp.h"
 #include "support/sharedops.h"
 
@@ -14,6 +16,14 @@
 namespace {
 
 const QString kMakerName = QStringLiteral("Orvanta");
+
+// The box's keys in its language-file section.
+constexpr quint16 kTitleKey = 33001;
+constexpr quint16 kVersionKey = 33002;   // "%s": the version
+constexpr quint16 kOKKey = 33003;
+
+// The box is at least as large as it always was.
+constexpr QSize kSmallestSize(334, 190);
 
 QLabel* linkLabel(const QString& text, const QString& target, QWidget* parent)
 {
@@ -39,8 +49,12 @@ TfmAbout::TfmAbout(const QString& ProductName, const QString& ProductVersion, co
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfmAbout"));
-    setWindowTitle(QStringLiteral("About"));
-    setFixedSize(334, 190);
+    TTextTable texts;
+    texts.Add(kTitleKey, QStringLiteral("About"));
+    texts.Add(kVersionKey, QStringLiteral("Version %s"));
+    texts.Add(kOKKey, QStringLiteral("OK"));
+    texts.ReadSection(Translator(), QStringLiteral("TfmAbout"));
+    setWindowTitle(texts.Text(kTitleKey));
 
     auto* icon = new QLabel(this);
     const QIcon appIcon = QApplication::windowIcon().isNull()
@@ -51,7 +65,7 @@ TfmAbout::TfmAbout(const QString& ProductName, const QString& ProductVersion, co
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    auto* version = new QLabel(QStringLiteral("Version ") + ProductVersion, this);
+    auto* version = new QLabel(FillPlaceholder(texts.Text(kVersionKey), ProductVersion), this);
     version->setObjectName(QStringLiteral("laVersion"));
     auto* product = linkLabel(ProductURL, ProductURL + QStringLiteral("?version=") + ProductVersion, this);
     product->setObjectName(QStringLiteral("laProductURL"));
@@ -60,7 +74,7 @@ TfmAbout::TfmAbout(const QString& ProductName, const QString& ProductVersion, co
     maker->setObjectName(QStringLiteral("laMakerURL"));
     auto* years = new QLabel(PublicationText(FirstYear, QDate::currentDate().year()), this);
     years->setObjectName(QStringLiteral("laYears"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(texts.Text(kOKKey), this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -72,6 +86,9 @@ TfmAbout::TfmAbout(const QString& ProductName, const QString& ProductVersion, co
     layout->addWidget(maker, 3, 1);
     layout->addWidget(years, 4, 1);
     layout->addWidget(ok, 5, 1, Qt::AlignRight);
+    // Longer words of a language or a longer address widen it; it never
+    // cuts a line.
+    setFixedSize(kSmallestSize.expandedTo(layout->totalMinimumSize()));
 }
 
 void TfmAbout::ShowForm(const QString& ProductName, const QString& ProductVersion, const QString& ProductURL,

@@ -1,5 +1,7 @@
 #include "ui/firstnotice.h"
 
+#include "i18n/texttable.h"
+#include "i18n/translatoraccess.h"
 #include "support/hinthelper.h"
 #include "support/myapp.h"
 #include "support/sharedops.h"
@@ -9,8 +11,29 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace {
+
+// The notice's keys in its language-file section: its lines, then the
+// two buttons.
+constexpr quint16 kFirstLineKey = 34001;
+constexpr quint16 kOpenGuideKey = 34011;
+constexpr quint16 kOkKey = 34012;
+
+}  // namespace
+
 TConverterFirstNotice::TConverterFirstNotice(QWidget* parent) : QDialog(parent)
 {
+    const QStringList& english = FirstNoticeLines();
+    TTextTable texts;
+    for (qsizetype i = 0; i < english.size(); ++i)
+        texts.Add(quint16(kFirstLineKey + i), english.at(i));
+    texts.Add(kOpenGuideKey, QStringLiteral("Open guide"));
+    texts.Add(kOkKey, QStringLiteral("Ok"));
+    texts.ReadSection(Translator(), QStringLiteral("TConverterFirstNotice"));
+    QStringList lines;
+    for (qsizetype i = 0; i < english.size(); ++i)
+        lines.append(texts.Text(quint16(kFirstLineKey + i)));
+
     setObjectName(QStringLiteral("TConverterFirstNotice"));
     setWindowTitle(AppCaption());
     if (parent)
@@ -27,12 +50,12 @@ TConverterFirstNotice::TConverterFirstNotice(QWidget* parent) : QDialog(parent)
     text->setAutoFillBackground(false);
     // The lines are meant as separate lines; HTML alone would run them
     // together.
-    text->setHtml(FirstNoticeText(Today()).replace(QStringLiteral("\r\n"), QStringLiteral("<br>\n")));
+    text->setHtml(FirstNoticeText(Today(), lines).replace(QStringLiteral("\r\n"), QStringLiteral("<br>\n")));
 
-    auto* guide = new QPushButton(QStringLiteral("Open guide"), this);
+    auto* guide = new QPushButton(texts.Text(kOpenGuideKey), this);
     guide->setObjectName(QStringLiteral("btOpenGuide"));
     connect(guide, &QPushButton::clicked, this, [] { OpenGuideClick(); });
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(texts.Text(kOkKey), this);
     ok->setObjectName(QStringLiteral("btOk"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -18,6 +18,8 @@
 #include "textvalues/datetime.h"
 #include "ui/balanceproofbar.h"
 #include "ui/currencybox.h"
+#include "ui/mainwindowtexts.h"
+#include "ui/qttranslations.h"
 #include "ui/transactionitem.h"
 
 #include <QApplication>
@@ -38,19 +40,49 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 const QString kInternalName = QStringLiteral("Brisvel");
+
+// A column fitted to a very long payee or memo stays within reach of the
+// columns after it; the user can still widen it.
+constexpr int kMaxFittedColumnWidth = 600;
 
 template <typename W>
 W* named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// A check box's caption longer than this many average characters is shown
+// on two lines: one long caption would otherwise widen the whole settings
+// column and take its room from the list.
+constexpr int kOneLineCaptionChars = 34;
+
+// The caption, broken at the blank nearest its middle when it is long.
+QString balancedCaption(const QString& text, const QFontMetrics& metrics)
+{
+    if (metrics.horizontalAdvance(text) <= kOneLineCaptionChars * metrics.averageCharWidth())
+        return text;
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u' ' && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+            best = i;
+    }
+    if (best < 0)
+        return text;
+    QString broken = text;
+    broken[best] = u'\n';
+    return broken;
 }
 
 QComboBox* editableBox(const char* name, QWidget* parent)
@@ -73,6 +105,7 @@ TfmMain::~TfmMain()
 {
     qApp->removeEventFilter(this);
     Translator().RemoveForm(this);
+    InstallQtTranslations(QString());
     TPDF2Extractor::SetPasswordPrompt({});
     SetMessageBoxHandler({});
     ClearListView();
@@ -83,6 +116,7 @@ void TfmMain::FormCreate(const TMainWindowOptions& options)
     setWindowTitle(AppCaption());
     buildControls();
     buildMenus();
+    applyTexts();
 
     // Messages and the PDF password go through this window from now on;
     // the lambdas dispatch to the (overridable) seams at call time.
@@ -133,58 +167,69 @@ void TfmMain::FormCreate(const TMainWindowOptions& options)
     m_ProfilesFolder = MakeSubFolder(QStringLiteral("CSV Mappings"), CompanyStorage().StorageFolder());
     edFileNameExit();
 
-    if (LoadFromCommandLine())
-        return;
-
+    // The place and size come before the statements of the command line: a
+    // message about one shows the window behind it.
     if (m_settings.formWidth && m_settings.formHeight && *m_settings.formWidth > 100 && *m_settings.formHeight > 100)
         resize(*m_settings.formWidth, *m_settings.formHeight);
     if (m_settings.formTop && m_settings.formLeft)
         move(*m_settings.formLeft, *m_settings.formTop);
+    if (LoadFromCommandLine())
+        return;
+
     scOutput->verticalScrollBar()->setValue(0);
     SetHint(QString());
     QCoreApplication::processEvents();
     m_FirstTime = true;
+    // Shown already for a message about a statement of the command line:
+    // the first idle moment that the showing asked for has passed.
+    if (m_shownOnce)
+        QTimer::singleShot(0, this, &TfmMain::ApplicationEvents1Idle);
 }
 
 void TfmMain::buildControls()
 {
     resize(1100, 620);
+    m_texts = MainWindowTexts();
+    m_placeholder = m_texts.Text(mainkey::Placeholder);
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
     // Top bar.
     edFileName = named(new QLineEdit(central), "edFileName");
-    btReadFile = named(new QPushButton(QStringLiteral("Browse"), central), "btReadFile");
-    btAddFile = named(new QPushButton(QStringLiteral("Add"), central), "btAddFile");
+    btReadFile = named(new QPushButton(central), "btReadFile");
+    btAddFile = named(new QPushButton(central), "btAddFile");
     auto* topBar = new QHBoxLayout;
     topBar->addWidget(edFileName, 1);
     topBar->addWidget(btReadFile);
     topBar->addWidget(btAddFile);
 
     // Left column.
-    auto* left = named(new QWidget(central), "pnLeft");
-    cbInputDateFormat = named(new QComboBox(left), "cbInputDateFormat");
+    pnLeft = named(new QWidget(central), "pnLeft");
+    cbInputDateFormat = named(new QComboBox(pnLeft), "cbInputDateFormat");
     cbInputDateFormat->addItems(InputDateFormats());
     cbInputDateFormat->setToolTip(QStringLiteral("Input date format"));
-    edYear = named(new QSpinBox(left), "edYear");
+    edYear = named(new QSpinBox(pnLeft), "edYear");
     edYear->setKeyboardTracking(false);
     edYear->setToolTip(QStringLiteral("Change year for all transactions"));
     edYear->installEventFilter(this);
-    ckChangeAmountSign = named(new QPushButton(QStringLiteral("Change + / -"), left), "ckChangeAmountSign");
+    ckChangeAmountSign = named(new QPushButton(pnLeft), "ckChangeAmountSign");
     ckChangeAmountSign->setToolTip(QStringLiteral(
         "Useful for credit card files supplying expenses as positive numbers. CLick once for whole file"));
-    ckSelectAll = named(new QCheckBox(QStringLiteral("Select &All"), left), "ckSelectAll");
+    ckSelectAll = named(new QCheckBox(pnLeft), "ckSelectAll");
     ckSelectAll->setChecked(true);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(named(new QLabel(QStringLiteral("Dates:"), left), "laInputDateFormat"));
+    laInputDateFormat = named(new QLabel(pnLeft), "laInputDateFormat");
+    laInputDateFormat->setBuddy(cbInputDateFormat);
+    laYear = named(new QLabel(pnLeft), "laYear");
+    laYear->setBuddy(edYear);
+    auto* leftLayout = new QVBoxLayout(pnLeft);
+    leftLayout->addWidget(laInputDateFormat);
     leftLayout->addWidget(cbInputDateFormat);
-    leftLayout->addWidget(named(new QLabel(QStringLiteral("Set year if missing:"), left), "laYear"));
+    leftLayout->addWidget(laYear);
     leftLayout->addWidget(edYear);
     leftLayout->addSpacing(12);
     leftLayout->addWidget(ckChangeAmountSign);
     leftLayout->addWidget(ckSelectAll);
     leftLayout->addStretch();
-    left->setMinimumWidth(120);
 
     // Centre: the list and Convert.
     auto* centre = named(new QWidget(central), "pnCentre");
@@ -199,6 +244,9 @@ void TfmMain::buildControls()
     lvImport->setSortingEnabled(true);
     lvImport->header()->setSortIndicatorShown(true);
     lvImport->header()->setSectionsClickable(true);
+    // Every column keeps the width it was given (by the texts or the user):
+    // a stretched last column would change with the window.
+    lvImport->header()->setStretchLastSection(false);
     // Grid lines between cells.
     lvImport->setStyleSheet(QStringLiteral(
         "QTreeWidget::item { border-right: 1px solid #d8d8d8; border-bottom: 1px solid #d8d8d8; }"));
@@ -207,8 +255,8 @@ void TfmMain::buildControls()
     gridLayout->addWidget(lvImport);
     pnBalanceProof = new TBalanceProofBar(tsGrid);
     gridLayout->addWidget(pnBalanceProof);
-    pcMain->addTab(tsGrid, QStringLiteral("Transactions"));
-    btSave = named(new QPushButton(QStringLiteral("Convert"), centre), "btSave");
+    pcMain->addTab(tsGrid, QString());
+    btSave = named(new QPushButton(centre), "btSave");
     btSave->setToolTip(QStringLiteral("Please click this button to convert \r\ndata you've just loaded"));
     auto* bottomBar = new QHBoxLayout;
     bottomBar->addStretch();
@@ -222,99 +270,95 @@ void TfmMain::buildControls()
     scOutput = named(new QScrollArea(central), "scOutput");
     scOutput->setWidgetResizable(true);
     scOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* settings = named(new QWidget(scOutput), "pnOutput");
-    auto* settingsLayout = new QVBoxLayout(settings);
-    auto labelled = [](QBoxLayout* layout, QWidget* parent, const char* labelName, const QString& label, QWidget* w) {
-        auto* l = named(new QLabel(label, parent), labelName);
+    pnOutput = named(new QWidget(scOutput), "pnOutput");
+    auto* settingsLayout = new QVBoxLayout(pnOutput);
+    auto labelled = [](QBoxLayout* layout, QWidget* parent, const char* labelName, QWidget* w) {
+        auto* l = named(new QLabel(parent), labelName);
         l->setBuddy(w);
         layout->addWidget(l);
         layout->addWidget(w);
         return l;
     };
 
-    auto* targetGroup = named(new QGroupBox(QStringLiteral("Target"), settings), "gbTarget");
-    auto* targetLayout = new QVBoxLayout(targetGroup);
-    cbTarget = named(new QComboBox(targetGroup), "cbTarget");
-    labelled(targetLayout, targetGroup, "laTarget", QStringLiteral("Target:"), cbTarget);
-    cbOutputFormat = named(new QComboBox(targetGroup), "cbOutputFormat");
+    gbTarget = named(new QGroupBox(pnOutput), "gbTarget");
+    auto* targetLayout = new QVBoxLayout(gbTarget);
+    cbTarget = named(new QComboBox(gbTarget), "cbTarget");
+    laTarget = labelled(targetLayout, gbTarget, "laTarget", cbTarget);
+    cbOutputFormat = named(new QComboBox(gbTarget), "cbOutputFormat");
     cbOutputFormat->addItems(OutputFormatNames());
-    laOutputFormat = labelled(targetLayout, targetGroup, "laOutputFormat", QStringLiteral("Output format:"), cbOutputFormat);
+    laOutputFormat = labelled(targetLayout, gbTarget, "laOutputFormat", cbOutputFormat);
 
-    auto* ofxGroup = named(new QGroupBox(QStringLiteral("OFX"), settings), "gbOFX");
-    auto* ofxLayout = new QVBoxLayout(ofxGroup);
-    cbOFXAccountType = editableBox("cbOFXAccountType", ofxGroup);
+    gbOFX = named(new QGroupBox(pnOutput), "gbOFX");
+    auto* ofxLayout = new QVBoxLayout(gbOFX);
+    cbOFXAccountType = editableBox("cbOFXAccountType", gbOFX);
     cbOFXAccountType->addItems(OFXAccountTypes());
-    labelled(ofxLayout, ofxGroup, "laOFXAccountType", QStringLiteral("Account Type:"), cbOFXAccountType);
-    edOFXAccountNumber = editableBox("edOFXAccountNumber", ofxGroup);
+    laOFXAccountType = labelled(ofxLayout, gbOFX, "laOFXAccountType", cbOFXAccountType);
+    edOFXAccountNumber = editableBox("edOFXAccountNumber", gbOFX);
     edOFXAccountNumber->setEditText(QStringLiteral("10000001"));
-    laAccountNumber = labelled(ofxLayout, ofxGroup, "laOFXAccountNumber", QStringLiteral("Account #:"), edOFXAccountNumber);
-    edOFXCurrency = named(new TCurrencyBox(ofxGroup), "edOFXCurrency");
-    labelled(ofxLayout, ofxGroup, "laOFXCurrency", QStringLiteral("Currency:"), edOFXCurrency);
-    edOFXBalance = named(new QDoubleSpinBox(ofxGroup), "edOFXBalance");
+    laAccountNumber = labelled(ofxLayout, gbOFX, "laOFXAccountNumber", edOFXAccountNumber);
+    edOFXCurrency = named(new TCurrencyBox(gbOFX), "edOFXCurrency");
+    laOFXCurrency = labelled(ofxLayout, gbOFX, "laOFXCurrency", edOFXCurrency);
+    edOFXBalance = named(new QDoubleSpinBox(gbOFX), "edOFXBalance");
     edOFXBalance->setDecimals(2);
     edOFXBalance->setRange(-1e12, 1e12);
     edOFXBalance->setGroupSeparatorShown(true);
     edOFXBalance->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    labelled(ofxLayout, ofxGroup, "laOFXBalance", QStringLiteral("End balance:"), edOFXBalance);
-    edOFXBankID = editableBox("edOFXBankID", ofxGroup);
+    laOFXBalance = labelled(ofxLayout, gbOFX, "laOFXBalance", edOFXBalance);
+    edOFXBankID = editableBox("edOFXBankID", gbOFX);
     edOFXBankID->setToolTip(QStringLiteral("Try to enter bank id as 9 digits number (add leading zeros)"));
-    laBankID = labelled(ofxLayout, ofxGroup, "laOFXBankID", QStringLiteral("Bank ID:"), edOFXBankID);
-    cbBranchID = editableBox("cbBranchID", ofxGroup);
+    laBankID = labelled(ofxLayout, gbOFX, "laOFXBankID", edOFXBankID);
+    cbBranchID = editableBox("cbBranchID", gbOFX);
     cbBranchID->setToolTip(QStringLiteral("Leave empty unless your software needs it"));
-    labelled(ofxLayout, ofxGroup, "laBranchID", QStringLiteral("Branch ID:"), cbBranchID);
-    cbOFXEncoding = named(new QComboBox(ofxGroup), "cbOFXEncoding");
+    laBranchID = labelled(ofxLayout, gbOFX, "laBranchID", cbBranchID);
+    cbOFXEncoding = named(new QComboBox(gbOFX), "cbOFXEncoding");
     cbOFXEncoding->addItems(OFXEncodings());
-    labelled(ofxLayout, ofxGroup, "laOFXEncoding", QStringLiteral("Encoding:"), cbOFXEncoding);
+    laOFXEncoding = labelled(ofxLayout, gbOFX, "laOFXEncoding", cbOFXEncoding);
 
-    auto* extrasGroup = named(new QGroupBox(QStringLiteral("Extras"), settings), "gbExtras");
-    auto* extrasLayout = new QVBoxLayout(extrasGroup);
-    ckPayeeMemoDuplicate = named(new QCheckBox(QStringLiteral("Duplicate Payee as Memo when missing"), extrasGroup),
-                                 "ckPayeeMemoDuplicate");
+    gbExtras = named(new QGroupBox(pnOutput), "gbExtras");
+    auto* extrasLayout = new QVBoxLayout(gbExtras);
+    ckPayeeMemoDuplicate = named(new QCheckBox(gbExtras), "ckPayeeMemoDuplicate");
     ckPayeeMemoDuplicate->setChecked(true);
-    ckDeterministicReference = named(
-        new QCheckBox(QStringLiteral("Generate the reference from date, amount, payee, check"), extrasGroup),
-        "ckDeterministicReference");
-    ckOpenAfterSave = named(new QCheckBox(QStringLiteral("Open After Save"), extrasGroup), "ckOpenAfterSave");
+    ckDeterministicReference = named(new QCheckBox(gbExtras), "ckDeterministicReference");
+    ckOpenAfterSave = named(new QCheckBox(gbExtras), "ckOpenAfterSave");
     for (QCheckBox* box : {ckPayeeMemoDuplicate, ckDeterministicReference, ckOpenAfterSave})
         extrasLayout->addWidget(box);
-    settingsLayout->addWidget(targetGroup);
-    settingsLayout->addWidget(ofxGroup);
-    settingsLayout->addWidget(extrasGroup);
+    settingsLayout->addWidget(gbTarget);
+    settingsLayout->addWidget(gbOFX);
+    settingsLayout->addWidget(gbExtras);
     settingsLayout->addStretch();
-    scOutput->setWidget(settings);
-    // The settings scroll up and down only: the column is as wide as they need.
-    scOutput->setMinimumWidth(settings->minimumSizeHint().width() + scOutput->verticalScrollBar()->sizeHint().width()
-                              + 2 * scOutput->frameWidth());
+    scOutput->setWidget(pnOutput);
 
-    auto* helpPanel = named(new QWidget(central), "pnHelp");
-    laHelpHint = named(new QLabel(helpPanel), "laHelpHint");
+    pnHelp = named(new QWidget(central), "pnHelp");
+    laHelpHint = named(new QLabel(pnHelp), "laHelpHint");
     laHelpHint->setWordWrap(true);
     laHelpHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    btHint = named(new QPushButton(QStringLiteral("Help"), helpPanel), "btHint");
+    btHint = named(new QPushButton(pnHelp), "btHint");
     btHint->hide();
-    auto* helpLayout = new QVBoxLayout(helpPanel);
+    auto* helpLayout = new QVBoxLayout(pnHelp);
     helpLayout->addWidget(laHelpHint, 1);
     helpLayout->addWidget(btHint, 0, Qt::AlignRight);
-    helpPanel->setMinimumHeight(103);
+    pnHelp->setMinimumHeight(103);
 
     auto* rightSplitter = named(new QSplitter(Qt::Vertical, central), "spRight");
     rightSplitter->addWidget(scOutput);
-    rightSplitter->addWidget(helpPanel);
+    rightSplitter->addWidget(pnHelp);
     rightSplitter->setStretchFactor(0, 1);
     rightSplitter->setStretchFactor(1, 0);
+    // A column squeezed below its texts would cut them off.
+    rightSplitter->setChildrenCollapsible(false);
 
-    auto* splitter = named(new QSplitter(Qt::Horizontal, central), "spMain");
-    splitter->addWidget(left);
-    splitter->addWidget(centre);
-    splitter->addWidget(rightSplitter);
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setStretchFactor(2, 0);
-    splitter->setSizes({160, 640, 360});
+    spMain = named(new QSplitter(Qt::Horizontal, central), "spMain");
+    spMain->addWidget(pnLeft);
+    spMain->addWidget(centre);
+    spMain->addWidget(rightSplitter);
+    spMain->setStretchFactor(0, 0);
+    spMain->setStretchFactor(1, 1);
+    spMain->setStretchFactor(2, 0);
+    spMain->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(topBar);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(spMain, 1);
 
     connect(btReadFile, &QPushButton::clicked, this, &TfmMain::btReadFileClick);
     connect(btAddFile, &QPushButton::clicked, this, &TfmMain::btAddFileClick);
@@ -325,7 +369,16 @@ void TfmMain::buildControls()
     connect(edYear, &QSpinBox::valueChanged, this, &TfmMain::edYearChange);
     connect(edOFXBalance, &QDoubleSpinBox::valueChanged, this, [this] { m_balanceEdited = true; });
     connect(edFileName, &QLineEdit::returnPressed, this, &TfmMain::edFileNameReturn);
+    connect(edFileName, &QLineEdit::textEdited, this, &TfmMain::edFileNameEdited);
+    connect(edFileName, &QLineEdit::textChanged, this, [this](const QString& text) { m_lastFileNameText = text; });
     connect(lvImport, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { lvImportItemDblClick(item); });
+    connect(lvImport->header(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (m_fittingColumns || column < 0)
+            return;
+        if (m_columnWidths.size() <= column)
+            m_columnWidths.resize(column + 1);
+        m_columnWidths[column] = width;
+    });
     connect(btHint, &QPushButton::clicked, this, [this] {
         if (!m_hintLink.isEmpty())
             ShellOpen(m_hintLink);
@@ -338,31 +391,29 @@ void TfmMain::buildControls()
 
 void TfmMain::buildMenus()
 {
-    mnFile = menuBar()->addMenu(QStringLiteral("File"));
-    mnLoad = mnFile->addAction(QStringLiteral("Load..."), this, &TfmMain::btReadFileClick);
-    mnSave = mnFile->addAction(QStringLiteral("Save..."), this, &TfmMain::btSaveClick);
+    mnFile = menuBar()->addMenu(QString());
+    mnLoad = mnFile->addAction(QString(), this, &TfmMain::btReadFileClick);
+    mnSave = mnFile->addAction(QString(), this, &TfmMain::btSaveClick);
     mnFile->addSeparator();
-    mnOpenMappingFolder = mnFile->addAction(QStringLiteral("Open Mapping Folder"), this, &TfmMain::OpenMappingFolder1Click);
+    mnOpenMappingFolder = mnFile->addAction(QString(), this, &TfmMain::OpenMappingFolder1Click);
     mnFile->addSeparator();
-    mnExit = mnFile->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    mnExit = mnFile->addAction(QString(), this, &QWidget::close);
 
-    mnEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    mnEdit = menuBar()->addMenu(QString());
 
-    mnLanguage = menuBar()->addMenu(QStringLiteral("Language"));
-    mnAddEditTranslation = mnLanguage->addAction(QStringLiteral("Add/Edit translation..."), this,
-                                                 &TfmMain::mnAddEditTranslationClick);
-    mnSubmitTranslation = mnLanguage->addAction(QStringLiteral("Submit selected translation"), this,
-                                                &TfmMain::Submitselectedtranslation1Click);
+    mnLanguage = menuBar()->addMenu(QString());
+    mnAddEditTranslation = mnLanguage->addAction(QString(), this, &TfmMain::mnAddEditTranslationClick);
+    mnSubmitTranslation = mnLanguage->addAction(QString(), this, &TfmMain::Submitselectedtranslation1Click);
     mnLanguage->addSeparator()->setData(1);
     mnAddEditTranslation->setData(1);
     mnSubmitTranslation->setData(1);
     connect(mnLanguage, &QMenu::aboutToShow, this, &TfmMain::rebuildLanguageMenu);
 
-    mnHelp = menuBar()->addMenu(QStringLiteral("Help"));
-    mnOnlineHelp = mnHelp->addAction(QStringLiteral("Online Help"), this, &TfmMain::mnOnlineHelpClick);
-    mnCheckForUpdates = mnHelp->addAction(QStringLiteral("Check For Updates..."), this, &TfmMain::mnCheckForUpdatesClick);
+    mnHelp = menuBar()->addMenu(QString());
+    mnOnlineHelp = mnHelp->addAction(QString(), this, &TfmMain::mnOnlineHelpClick);
+    mnCheckForUpdates = mnHelp->addAction(QString(), this, &TfmMain::mnCheckForUpdatesClick);
     mnHelp->addSeparator();
-    mnAbout = mnHelp->addAction(QStringLiteral("About"), this, &TfmMain::mnAboutClick);
+    mnAbout = mnHelp->addAction(QString(), this, &TfmMain::mnAboutClick);
 }
 
 void TfmMain::rebuildLanguageMenu()
@@ -413,6 +464,7 @@ void TfmMain::restoreSettings(const TMainSettings& s)
     ckOpenAfterSave->setChecked(s.openAfterSave);
     m_openFolder = s.loadPath;
     m_saveFolder = s.savePath;
+    m_columnWidths = s.columnWidths;
 }
 
 TMainSettings TfmMain::collectSettings() const
@@ -438,6 +490,7 @@ TMainSettings TfmMain::collectSettings() const
     s.formWidth = frame.width();
     s.formHeight = frame.height();
     s.maximized = isMaximized();
+    s.columnWidths = m_columnWidths;
     return s;
 }
 
@@ -456,86 +509,136 @@ void TfmMain::closeEvent(QCloseEvent* event)
 
 void TfmMain::Translate(quint16 iKey, const QString& value)
 {
-    using V = TParsedTransactionView;
     if (pnBalanceProof->Translate(iKey, value))
         return;
-    switch (iKey) {
-    case 10003: btReadFile->setText(value); break;
-    case 10011: ckSelectAll->setText(value); break;
-    case 10015: pcMain->setTabText(pcMain->indexOf(tsGrid), value); break;
-    case 10017: V::SetColumnName(V::colRow, value); break;
-    case 10019: V::SetColumnName(V::colDate, value); break;
-    case 10022: V::SetColumnName(V::colAmount, value); break;
-    case 10029: mnFile->setTitle(value); break;
-    case 10030: mnLoad->setText(value); break;
-    case 10031: mnSave->setText(value); break;
-    case 10032: mnExit->setText(value); break;
-    case 10033: mnEdit->setTitle(value); break;
-    case 10036: mnLanguage->setTitle(value); break;
-    case 10037: mnAddEditTranslation->setText(value); break;
-    case 10038: mnHelp->setTitle(value); break;
-    case 10039: mnAbout->setText(value); break;
-    case 10040: mnOnlineHelp->setText(value); break;
-    case 10043: m_openTitle = value; break;
-    case 10044: m_saveTitle = value; break;
-    case 10046: mnCheckForUpdates->setText(value); break;
-    case 10048: mnSubmitTranslation->setText(value); break;
-    case 10062: V::SetColumnName(V::colCheckNum, value); break;
-    case 10063: m_cannotSave = value; break;
-    case 10066: m_allFiles = value; break;
-    case 10068: V::SetColumnName(V::colBalance, value); break;
-    case 10072: V::SetColumnName(V::colPayee, value); break;
-    case 10084: ckOpenAfterSave->setText(value); break;
-    case 10205: ckChangeAmountSign->setText(value); break;
-    case 10207: laOutputFormat->setText(value); break;
-    case 10209: laBankID->setText(value); break;
-    case 10210: laAccountNumber->setText(value); break;
-    case 10211: {
-        const bool showing = edFileName->text() == m_placeholder;
-        m_placeholder = value;
-        if (showing)
-            edFileName->setText(m_placeholder);
-        break;
-    }
-    case 10450: m_accountTypeRefusal = value; break;
-    case 10451: m_recordCountFailure = value; break;
-    case 10452: m_savedAccountTypeReset = value; break;
-    case 10500: btAddFile->setText(value); break;
-    case 10501: m_noTransactionsFrom = value; break;
-    case 10513: m_alreadyInList = value; break;
-    default:
-        // The reasons a statement gives nothing; hidden controls and
-        // unknown keys are passed over.
-        if (iKey > 10501 && iKey < 10513)
-            m_problemTexts.insert(iKey, value);
-        break;
-    }
+    // The texts are shown once the pass ends (PostTranslate).
+    m_texts.Take(iKey, value);
 }
 
 void TfmMain::PostTranslate()
 {
+    InstallQtTranslations(Translator().Language());
+    m_texts.EndPass();
+    applyTexts();
     PopulateColumnHeader();
     pnBalanceProof->ShowSession(m_session);
+    fitPanels();
+}
+
+void TfmMain::applyTexts()
+{
+    using namespace mainkey;
+    const TTextTable& t = m_texts;
+    btReadFile->setText(t.Text(Browse));
+    btAddFile->setText(t.Text(AddFile));
+    laInputDateFormat->setText(t.Text(Dates));
+    laYear->setText(t.Text(Year));
+    ckChangeAmountSign->setText(t.Text(ChangeAmountSign));
+    ckSelectAll->setText(t.Text(SelectAll));
+    pcMain->setTabText(pcMain->indexOf(tsGrid), t.Text(TransactionsTab));
+    btSave->setText(t.Text(Convert));
+    gbTarget->setTitle(t.Text(TargetGroup));
+    laTarget->setText(t.Text(Target));
+    laOutputFormat->setText(t.Text(OutputFormat));
+    gbOFX->setTitle(t.Text(OFXGroup));
+    laOFXAccountType->setText(t.Text(AccountType));
+    laAccountNumber->setText(t.Text(AccountNumber));
+    laOFXCurrency->setText(t.Text(Currency));
+    laOFXBalance->setText(t.Text(EndBalance));
+    laBankID->setText(t.Text(BankID));
+    laBranchID->setText(t.Text(BranchID));
+    laOFXEncoding->setText(t.Text(Encoding));
+    gbExtras->setTitle(t.Text(ExtrasGroup));
+    const QFontMetrics metrics(gbExtras->font());
+    ckPayeeMemoDuplicate->setText(balancedCaption(t.Text(PayeeMemoDuplicate), metrics));
+    ckDeterministicReference->setText(balancedCaption(t.Text(DeterministicReference), metrics));
+    ckOpenAfterSave->setText(balancedCaption(t.Text(OpenAfterSave), metrics));
+    btHint->setText(t.Text(Help));
+
+    mnFile->setTitle(t.Text(MenuFile));
+    mnLoad->setText(t.Text(MenuLoad));
+    mnSave->setText(t.Text(MenuSave));
+    mnOpenMappingFolder->setText(t.Text(MenuOpenMappingFolder));
+    mnExit->setText(t.Text(MenuExit));
+    mnEdit->setTitle(t.Text(MenuEdit));
+    mnLanguage->setTitle(t.Text(MenuLanguage));
+    mnAddEditTranslation->setText(t.Text(MenuAddEditTranslation));
+    mnSubmitTranslation->setText(t.Text(MenuSubmitTranslation));
+    mnHelp->setTitle(t.Text(Help));
+    mnOnlineHelp->setText(t.Text(MenuOnlineHelp));
+    mnCheckForUpdates->setText(t.Text(MenuCheckForUpdates));
+    mnAbout->setText(t.Text(MenuAbout));
+
+    using V = TParsedTransactionView;
+    const std::pair<int, quint16> columns[] = {
+        {V::colRow, ColumnRow},       {V::colDate, ColumnDate},         {V::colAmount, ColumnAmount},
+        {V::colWithdrawal, ColumnWithdrawal}, {V::colDeposit, ColumnDeposit}, {V::colPayee, ColumnPayee},
+        {V::colDescription, ColumnDescription}, {V::colCheckNum, ColumnCheckNum},
+        {V::colReference, ColumnReference}, {V::colBalance, ColumnBalance},
+    };
+    for (const auto& [position, key] : columns)
+        V::SetColumnName(position, t.Text(key));
+
+    const bool showing = edFileName->text() == m_placeholder;
+    m_placeholder = t.Text(Placeholder);
+    if (showing)
+        edFileName->setText(m_placeholder);
+    // The panel shows the general hint again, now in the new language.
+    SetHint(QString());
+}
+
+void TfmMain::fitPanels()
+{
+    // The settings scroll up and down only: their column is as wide as they
+    // need, which changes with the language.
+    scOutput->setMinimumWidth(pnOutput->minimumSizeHint().width() + scOutput->verticalScrollBar()->sizeHint().width()
+                              + 2 * scOutput->frameWidth());
+    const int total = std::max(spMain->width(), width());
+    const int left = pnLeft->sizeHint().width();
+    const int right = spMain->widget(2)->minimumSizeHint().width();
+    spMain->setSizes({left, std::max(total - left - right, 1), right});
 }
 
 void TfmMain::PopulateColumnHeader()
 {
     const QStringList& header = TParsedTransactionView::Header();
+    m_fittingColumns = true;
     lvImport->setUpdatesEnabled(false);
     lvImport->setColumnCount(int(header.size()));
     lvImport->setHeaderLabels(header);
-    const QFontMetrics metrics(lvImport->font());
     for (int i = 0; i < header.size(); ++i) {
-        lvImport->setColumnWidth(i, metrics.horizontalAdvance(header.at(i)) + 20);
-        const Qt::Alignment align = TParsedTransactionView::IsRightColumn(header.at(i))
+        const Qt::Alignment align = TParsedTransactionView::IsRightPosition(i)
                                         ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         lvImport->headerItem()->setTextAlignment(i, align);
     }
     lvImport->sortByColumn(0, Qt::AscendingOrder);
-    if (rowCount() > 0) {
+    if (rowCount() > 0)
         RepopulateItems();
-        for (int i = 0; i < header.size(); ++i)
-            lvImport->resizeColumnToContents(i);
-    }
     lvImport->setUpdatesEnabled(true);
+    m_fittingColumns = false;
+    fitColumns();
+}
+
+void TfmMain::fitColumns()
+{
+    // Measured here over every row: the view's own measure reads only the
+    // rows on screen, which before the window shows are none or a few.
+    const QFontMetrics cells(lvImport->font());
+    const QFontMetrics headers(lvImport->header()->font());
+    const int padding = 2 * lvImport->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lvImport) + 12;
+    const int sortArrow = lvImport->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, lvImport) + 8;
+    const int checkBox = lvImport->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, lvImport) + 8;
+    m_fittingColumns = true;
+    for (int column = 0; column < lvImport->columnCount(); ++column) {
+        const int chosen = column < m_columnWidths.size() ? m_columnWidths.at(column) : 0;
+        if (chosen > 0) {
+            lvImport->setColumnWidth(column, chosen);
+            continue;
+        }
+        int widest = headers.horizontalAdvance(lvImport->headerItem()->text(column)) + sortArrow;
+        for (int row = 0; row < rowCount(); ++row)
+            widest = std::max(widest, cells.horizontalAdvance(rowAt(row)->text(column)) + (column == 0 ? checkBox : 0));
+        lvImport->setColumnWidth(column, std::min(widest + padding, kMaxFittedColumnWidth));
+    }
+    m_fittingColumns = false;
 }

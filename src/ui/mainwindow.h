@@ -10,6 +10,7 @@
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
 #include "app/outputformat.h"
+#include "i18n/texttable.h"
 #include "i18n/translatable.h"
 
 #include <QHash>
@@ -23,12 +24,14 @@ class QComboBox;
 class QDragEnterEvent;
 class QDropEvent;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -83,6 +86,11 @@ public:
     TTransactionItem* rowAt(int index) const;
     int rowCount() const;
     QString placeholderText() const { return m_placeholder; }
+    // The window's texts in the current language (English where the
+    // language file has none).
+    QString Text(quint16 key) const { return m_texts.Text(key); }
+    // Widths the user gave the list's columns, by position (0: fitted).
+    const QList<int>& ColumnWidths() const { return m_columnWidths; }
     // The name proposed by Convert for the file-name box's text, with the
     // output format's extension.
     static QString ProposedOutputName(const QString& fileNameBoxText, const QString& placeholder,
@@ -99,6 +107,9 @@ public:
     void edFileNameEnter();
     void edFileNameExit();
     void edFileNameReturn();
+    // Typed or pasted text in the file-name box; a pasted path of an
+    // existing file loads at once, as Enter would.
+    void edFileNameEdited(const QString& text);
     void lvImportItemDblClick(QTreeWidgetItem* item);
     void ApplicationEvents1Idle();
     void mnAboutClick();
@@ -140,6 +151,13 @@ private:
     QString fileNameBoxPath() const;
     void PDFParseCallback(int stage, const QString& stext);
     void rebuildLanguageMenu();
+    void applyTexts();
+    // Gives the side columns the width their texts need and the list the
+    // rest; called when the texts change and when the window is first shown.
+    void fitPanels();
+    // Each column as wide as its header and every cell need, unless the
+    // user sized it.
+    void fitColumns();
     void showPrintedClosingBalance();
 
 public:
@@ -173,6 +191,21 @@ public:
     QLabel* laBankID = nullptr;
     QLabel* laAccountNumber = nullptr;
     QLabel* laOutputFormat = nullptr;
+    QLabel* laInputDateFormat = nullptr;
+    QLabel* laYear = nullptr;
+    QLabel* laTarget = nullptr;
+    QLabel* laOFXAccountType = nullptr;
+    QLabel* laOFXCurrency = nullptr;
+    QLabel* laOFXBalance = nullptr;
+    QLabel* laBranchID = nullptr;
+    QLabel* laOFXEncoding = nullptr;
+    QGroupBox* gbTarget = nullptr;
+    QGroupBox* gbOFX = nullptr;
+    QGroupBox* gbExtras = nullptr;
+    QWidget* pnLeft = nullptr;
+    QWidget* pnOutput = nullptr;
+    QWidget* pnHelp = nullptr;
+    QSplitter* spMain = nullptr;
     // Under the list: count, money in and out, the balance proof's verdict.
     TBalanceProofBar* pnBalanceProof = nullptr;
 
@@ -204,21 +237,11 @@ private:
     QString m_openFolder;
     QString m_saveFolder;
     QString m_hintLink;
-    QString m_placeholder = QStringLiteral("Type a file name here or browse and load...");
-    QString m_allFiles = QStringLiteral("All Files");
-    QString m_openTitle = QStringLiteral("Select a transaction file(s)");
-    QString m_saveTitle = QStringLiteral("Save data to...");
-    QString m_cannotSave = QStringLiteral("Cannot save to this file");
-    // Message patterns; empty: the English text of the check that refuses.
-    QString m_accountTypeRefusal;
-    QString m_recordCountFailure;
-    QString m_savedAccountTypeReset = QStringLiteral(
-        "The saved account type \"%1\" is not an OFX account type, so Account Type starts with CHECKING. "
-        "Nothing is lost. The account types are: %2.");
+    TTextTable m_texts;
+    QString m_placeholder;
+    QString m_lastFileNameText;   // the box's text before the last edit
+    QList<int> m_columnWidths;
+    bool m_fittingColumns = false;   // widths set by the window, not the user
     // The saved account type the box did not take, until the user is told.
     std::optional<QString> m_refusedSavedAccountType;
-    QString m_noTransactionsFrom = QStringLiteral("These files gave no transactions:");
-    QString m_alreadyInList = QStringLiteral("already in the list");
-    // The reasons a statement gives nothing, by their language-file keys.
-    QHash<quint16, QString> m_problemTexts;
 };

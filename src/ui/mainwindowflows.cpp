@@ -7,6 +7,7 @@
 #include "app/inputproblem.h"
 #include "app/outputformat.h"
 #include "app/ofxconversion.h"
+#include "app/pastedpath.h"
 #include "app/transactionview.h"
 #include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
@@ -22,6 +23,7 @@
 #include "ui/aboutbox.h"
 #include "ui/balanceproofbar.h"
 #include "ui/firstnotice.h"
+#include "ui/mainwindowtexts.h"
 #include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
 #include "ui/updatecheck.h"
@@ -59,6 +61,9 @@ public:
     TBusyCursor& operator=(const TBusyCursor&) = delete;
 };
 
+// How often the first idle moment looks again while a message is open (ms).
+constexpr int kIdleRetryMs = 200;
+
 QString existingFolderOf(const QString& path)
 {
     const QFileInfo info(path);
@@ -72,21 +77,28 @@ QString existingFolderOf(const QString& path)
 
 QStringList TfmMain::askOpenFiles(const QString& startFolder, const QString& proposedName)
 {
-    const QString filter = QStringLiteral("(PDF Files) (*.PDF *.pdf);;%1 (*)").arg(m_allFiles);
+    const QString filter = QStringLiteral("(%1) (*.PDF *.pdf);;%2 (*)")
+                               .arg(Text(mainkey::PdfFiles), Text(mainkey::AllFiles));
     const QString start = proposedName.isEmpty() ? startFolder : QDir(startFolder).filePath(proposedName);
-    return QFileDialog::getOpenFileNames(this, m_openTitle, start, filter);
+    return QFileDialog::getOpenFileNames(this, Text(mainkey::OpenTitle), start, filter);
 }
 
 QString TfmMain::askSaveFile(const QString& startFolder, const QString& proposedName)
 {
     const QString start = QDir(startFolder).filePath(proposedName);
     const QString pattern = u'*' + ExtractFileExt(proposedName);
-    return QFileDialog::getSaveFileName(this, m_saveTitle, start, QStringLiteral("(%1) (%1)").arg(pattern));
+    return QFileDialog::getSaveFileName(this, Text(mainkey::SaveTitle), start, QStringLiteral("(%1) (%1)").arg(pattern));
 }
 
 int TfmMain::showMessage(const QString& text, unsigned flags, const QString& caption)
 {
-    QMessageBox box(this);
+    // A message needs the window behind it, also one that comes while the
+    // window is still being made (a statement named on the command line).
+    if (!isVisible())
+        show();
+    // Over whatever dialog is open, so that it never hides the question.
+    QWidget* owner = QApplication::activeModalWidget();
+    QMessageBox box(owner ? owner : this);
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0) {
@@ -101,6 +113,13 @@ int TfmMain::showMessage(const QString& text, unsigned flags, const QString& cap
     case mb::YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    const std::pair<QMessageBox::StandardButton, quint16> buttons[] = {
+        {QMessageBox::Ok, mainkey::ButtonOK}, {QMessageBox::Cancel, mainkey::ButtonCancel},
+        {QMessageBox::Yes, mainkey::ButtonYes}, {QMessageBox::No, mainkey::ButtonNo}};
+    for (const auto& [which, key] : buttons) {
+        if (QAbstractButton* button = box.button(which))
+            button->setText(Text(key));
+    }
     switch (box.exec()) {
     case QMessageBox::Cancel: return mb::IDCANCEL;
     case QMessageBox::Yes: return mb::IDYES;
@@ -112,12 +131,17 @@ int TfmMain::showMessage(const QString& text, unsigned flags, const QString& cap
 std::optional<QString> TfmMain::askPassword(const QString& fileName)
 {
     Q_UNUSED(fileName);
-    bool ok = false;
-    const QString password = QInputDialog::getText(this, MyApp().Name, QStringLiteral("PDF Password:"),
-                                                   QLineEdit::Password, QString(), &ok);
-    if (!ok)
+    if (!isVisible())
+        show();
+    QInputDialog dialog(this);
+    dialog.setWindowTitle(MyApp().Name);
+    dialog.setLabelText(Text(mainkey::PdfPassword));
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setOkButtonText(Text(mainkey::ButtonOK));
+    dialog.setCancelButtonText(Text(mainkey::ButtonCancel));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return password;
+    return dialog.textValue();
 }
 
 void TfmMain::showFirstNotice()
@@ -137,6 +161,7 @@ void TfmMain::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
+        fitPanels();
         QTimer::singleShot(0, this, &TfmMain::ApplicationEvents1Idle);
     }
 }
@@ -145,11 +170,18 @@ void TfmMain::ApplicationEvents1Idle()
 {
     if (!m_FirstTime)
         return;
+    // A message still waiting for its answer (a statement named on the
+    // command line) comes first: the notice and the file dialog would
+    // cover it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kIdleRetryMs, this, &TfmMain::ApplicationEvents1Idle);
+        return;
+    }
     m_FirstTime = false;
     if (m_FirstTimeRun)
         showFirstNotice();
     if (m_refusedSavedAccountType) {
-        AppMessageBox(ofxaccounttype::AccountTypeRefusal(*m_refusedSavedAccountType, m_savedAccountTypeReset),
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(*m_refusedSavedAccountType, Text(mainkey::SavedAccountTypeReset)),
                       mb::OK | mb::ICONWARNING, MyApp().Name);
         m_refusedSavedAccountType.reset();
     }
@@ -200,12 +232,28 @@ void TfmMain::edFileNameEnter()
 
 void TfmMain::edFileNameReturn()
 {
-    const QString path = edFileName->text();
+    const QString path = PathFromPastedText(edFileName->text());
     if (path != m_placeholder && QFileInfo(path).isFile()) {
+        if (path != edFileName->text())
+            edFileName->setText(path);
         LoadFiles({path}, true);
     } else {
         btReadFileClick();
     }
+}
+
+void TfmMain::edFileNameEdited(const QString& text)
+{
+    // m_lastFileNameText still holds the text before this edit: the box
+    // reports a change after the edit.
+    // Typing adds one character at a time; a paste adds the whole path.
+    if (text.size() < m_lastFileNameText.size() + 2)
+        return;
+    const QString path = PathFromPastedText(text);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    edFileName->setText(path);
+    LoadFiles({path}, true);
 }
 
 QString TfmMain::fileNameBoxPath() const
@@ -328,16 +376,15 @@ TStatementLoad TfmMain::parseWithBusyCursor(const QString& fileName)
 
 QString TfmMain::loadProblemLine(const QString& fileName, const TStatementLoad& load) const
 {
-    const QString reason = load.alreadyInList ? m_alreadyInList
-                                              : m_problemTexts.value(InputProblemTextKey(load.problem),
-                                                                     InputProblemText(load.problem));
+    const QString reason = load.alreadyInList ? Text(mainkey::AlreadyInList)
+                                              : Text(InputProblemTextKey(load.problem));
     return QFileInfo(fileName).fileName() + QStringLiteral(": ") + reason;
 }
 
 void TfmMain::reportLoadProblems(const QStringList& lines)
 {
     if (!lines.isEmpty())
-        AppMessageBox(m_noTransactionsFrom + u'\n' + lines.join(u'\n'), mb::ICONINFORMATION);
+        AppMessageBox(Text(mainkey::NoTransactionsFrom) + u'\n' + lines.join(u'\n'), mb::ICONINFORMATION);
 }
 
 void TfmMain::dragEnterEvent(QDragEnterEvent* event)
@@ -402,8 +449,7 @@ void TfmMain::UpdateTransactionsView()
     lvImport->sortByColumn(0, Qt::AscendingOrder);
     lvImport->setSortingEnabled(true);
     pnBalanceProof->MarkRows(m_session, *lvImport);
-    for (int i = 0; i < lvImport->columnCount(); ++i)
-        lvImport->resizeColumnToContents(i);
+    fitColumns();
     lvImport->setUpdatesEnabled(true);
     pnBalanceProof->ShowSession(m_session);
 }
@@ -487,10 +533,7 @@ void TfmMain::AdjustYear(int newyear)
     const QList<TParsedTransaction*> kept = m_session.AdjustYear(newyear);
     UpdateTransactionsView();
     if (!kept.isEmpty()) {
-        AppMessageBox(QStringLiteral("%1 transaction(s) dated 29 February keep their date: %2 has no 29 February.")
-                          .arg(kept.size())
-                          .arg(newyear),
-                      mb::ICONINFORMATION);
+        AppMessageBox(Text(mainkey::LeapDayKept).arg(kept.size()).arg(newyear), mb::ICONINFORMATION);
     }
 }
 
@@ -506,7 +549,7 @@ void TfmMain::SetHint(const QString& s, bool AsIs)
     const THintPackage hint = THintHelper::GetHint(s);
     if (hint.Hint.isEmpty())
         return;
-    laHelpHint->setText(hint.Hint);
+    laHelpHint->setText(Text(quint16(mainkey::FirstHint + THintHelper::HintIndex(s))));
     m_hintLink = hint.ButtonURL;
     btHint->setVisible(!m_hintLink.isEmpty());
 }
@@ -583,7 +626,7 @@ void TfmMain::btSaveClick()
         return;
     // Refused before the file is asked for: nothing could be written.
     if (!ofxaccounttype::CheckAccountType(cbOFXAccountType->currentText())) {
-        AppMessageBox(ofxaccounttype::AccountTypeRefusal(cbOFXAccountType->currentText(), m_accountTypeRefusal),
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(cbOFXAccountType->currentText(), Text(mainkey::AccountTypeRefusal)),
                       mb::OK | mb::ICONERROR, MyApp().Name);
         return;
     }
@@ -632,11 +675,11 @@ bool TfmMain::SaveOFXFile(const QString& aFileName)
     if (SaveTransactions(aFileName, PrepareTransactionList(), choices, &error, &count))
         return true;
     if (choices.format == TOutputFormat::Ofx && !ofxaccounttype::CheckAccountType(choices.ofx.accountType))
-        AppMessageBox(ofxaccounttype::AccountTypeRefusal(choices.ofx.accountType, m_accountTypeRefusal), mb::OK,
-            MyApp().Name);
+        AppMessageBox(ofxaccounttype::AccountTypeRefusal(choices.ofx.accountType, Text(mainkey::AccountTypeRefusal)),
+            mb::OK, MyApp().Name);
     else if (!count.agrees())
-        AppMessageBox(RecordCountFailure(count, m_recordCountFailure), mb::OK, MyApp().Name);
+        AppMessageBox(RecordCountFailure(count, Text(mainkey::RecordCountFailure)), mb::OK, MyApp().Name);
     else
-        AppMessageBox(m_cannotSave, mb::OK, MyApp().Name);
+        AppMessageBox(Text(mainkey::CannotSave), mb::OK, MyApp().Name);
     return false;
 }

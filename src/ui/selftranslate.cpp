@@ -3,6 +3,7 @@
 #include "buildconfig.h"
 #include "i18n/languagefile.h"
 #include "i18n/localeinfo.h"
+#include "i18n/texttable.h"
 #include "i18n/translationsubmit.h"
 #include "i18n/translatoraccess.h"
 #include "settings/storages.h"
@@ -48,17 +49,11 @@ QString supportAddress()
     return AppStorage().ReadString(QStringLiteral("SupportEmail"), QStringLiteral("support@") + host);
 }
 
-// The editor's own texts for the static send operation, which runs without
-// a window (the menu's "Submit selected translation").
+// The editor's own texts for what runs without a window (the menu's
+// "Submit selected translation") or only now and then (the save dialog).
 QString editorText(quint16 key, const QString& fallback)
 {
-    QString text = fallback;
-    for (const QString& line : Translator().GetTranslateStrings(QStringLiteral("TfmSelfTranslate"))) {
-        const TLanguageEntry entry = ParseLanguageEntry(line);
-        if (entry.key == key)
-            text = entry.value;
-    }
-    return text;
+    return SectionText(Translator(), QStringLiteral("TfmSelfTranslate"), key, fallback);
 }
 
 // A cell's text must stay one file line: a pasted break would split the
@@ -351,11 +346,14 @@ QStringList TfmSelfTranslate::GridLines() const
 
 QString TfmSelfTranslate::askSaveFile(const QString& startFile)
 {
-    const QString title = QStringLiteral("Save the language file");
+    const QString title = editorText(32015, QStringLiteral("Save the language file"));
     if (m_saveFileChooser)
         return m_saveFileChooser(this, title, startFile);
+    const QString filter = QStringLiteral("%1 (*.lng);;%2 (*)")
+                               .arg(editorText(32016, QStringLiteral("Language files")),
+                                    editorText(32017, QStringLiteral("All files")));
     // QFileDialog asks before overwriting unless told otherwise.
-    return QFileDialog::getSaveFileName(this, title, startFile, QStringLiteral("Language files (*.lng);;All files (*)"));
+    return QFileDialog::getSaveFileName(this, title, startFile, filter);
 }
 
 bool TfmSelfTranslate::Save()
@@ -406,6 +404,7 @@ void TfmSelfTranslate::Translate(quint16 iKey, const QString& value)
     case 32001: setWindowTitle(value); break;
     case 32002: rbNewTranslation->setText(value); break;
     case 32003: rbEditTranslation->setText(value); break;
+    case 32004: laBasedOn->setText(value); break;
     case 32005: laTranslation->setText(value); break;
     case 32007: btLoad->setText(value); break;
     case 32008: sgTranslation->horizontalHeaderItem(0)->setText(value); break;

@@ -18,6 +18,8 @@ namespace {
 // The dialog result codes besides Accepted and Rejected.
 constexpr int kAbortCode = 3;
 
+constexpr QSize kSmallestSize(388, 291);
+
 }  // namespace
 
 TfmSelfUpdate::TfmSelfUpdate(QWidget* parent)
@@ -25,7 +27,7 @@ TfmSelfUpdate::TfmSelfUpdate(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfmSelfUpdate"));
     setWindowTitle(QStringLiteral("Auto Update"));
-    setFixedSize(388, 291);
+    setFixedSize(kSmallestSize);
 
     laVersion = new QLabel(this);
     laVersion->setObjectName(QStringLiteral("laVersion"));
@@ -215,4 +217,9 @@ void TfmSelfUpdate::Translate(quint16 iKey, const QString& value)
     }
 }
 
-void TfmSelfUpdate::PostTranslate() { showVersion(); }
+void TfmSelfUpdate::PostTranslate()
+{
+    showVersion();
+    // At least its first size; as large as the texts of the language need.
+    setFixedSize(kSmallestSize.expandedTo(layout()->totalMinimumSize()));
+}

@@ -44,7 +44,7 @@ void TTransactionItem::FillTransactionListItem()
     const QStringList cells = TParsedTransactionView::Row(*m_transaction, false);
     for (int i = 0; i < cells.size(); ++i) {
         setText(i, cells.at(i));
-        if (TParsedTransactionView::IsRightColumn(TParsedTransactionView::Header().at(i)))
+        if (TParsedTransactionView::IsRightPosition(i))
             setTextAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
     }
 }

@@ -1,5 +1,7 @@
 #include "ui/updatecheck.h"
 
+#include "i18n/texttable.h"
+#include "i18n/translatoraccess.h"
 #include "support/myapp.h"
 #include "support/sharedops.h"
 #include "ui/selfupdate.h"
@@ -7,6 +9,19 @@
 
 #include <QPointer>
 #include <QWidget>
+
+namespace {
+
+// The outcomes' keys in the update window's language-file section.
+constexpr quint16 kUpToDateKey = 31006;
+constexpr quint16 kNotAvailableKey = 31007;
+
+QString updateText(quint16 key, const QString& english)
+{
+    return SectionText(Translator(), QStringLiteral("TfmSelfUpdate"), key, english);
+}
+
+}  // namespace
 
 void RunUpdateCheck(QWidget* parent, bool reporting)
 {
@@ -31,7 +46,9 @@ void RunUpdateCheck(QWidget* parent, bool reporting)
     if (ownWindow)
         UpdateEnvironment().showUpdate = {};
     if (result == updateresult::UpToDate && reporting)
-        AppMessageBox(QStringLiteral("The application is up to date"), mb::ICONINFORMATION);
+        AppMessageBox(updateText(kUpToDateKey, QStringLiteral("The application is up to date")),
+                      mb::ICONINFORMATION);
     else if (result == updateresult::Failed)
-        AppMessageBox(QStringLiteral("Updates are not available at this moment"), mb::ICONINFORMATION);
+        AppMessageBox(updateText(kNotAvailableKey, QStringLiteral("Updates are not available at this moment")),
+                      mb::ICONINFORMATION);
 }

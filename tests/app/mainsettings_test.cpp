@@ -59,6 +59,7 @@ TEST_F(MainSettingsTest, WrittenSettingsReadBackTheSame)
     s.formLeft = 20;
     s.formWidth = 800;
     s.formHeight = 600;
+    s.columnWidths = {0, 90, 0, 0, 0, 240};
     ASSERT_TRUE(WriteMainSettings(m_storage, s));
 
     const TMainSettings r = ReadMainSettings(m_storage);
@@ -76,6 +77,7 @@ TEST_F(MainSettingsTest, WrittenSettingsReadBackTheSame)
     EXPECT_EQ(r.openAfterSave, s.openAfterSave);
     EXPECT_EQ(r.formWidth, s.formWidth);
     EXPECT_EQ(r.formTop, s.formTop);
+    EXPECT_EQ(r.columnWidths, s.columnWidths);
     // No bank-ID or account-number entries: both list keys are removed.
     EXPECT_FALSE(m_storage.ValueStored(QStringLiteral("BankIDList")));
     EXPECT_TRUE(m_storage.ValueStored(QStringLiteral("Maximized")));
@@ -89,7 +91,10 @@ TEST_F(MainSettingsTest, UnknownBoxTextsSelectTheFirstEntry)
     m_storage.WriteString(QStringLiteral("formwidth"), QStringLiteral("abc"));
     m_storage.WriteString(QStringLiteral("formheight"), QStringLiteral("0x320"));
     m_storage.WriteString(QStringLiteral("payeememoduplicate"), QStringLiteral("yes"));
+    m_storage.WriteString(QStringLiteral("ColumnWidths"), QStringLiteral("80, -5,x,999999,,120,0,,"));
     const TMainSettings s = ReadMainSettings(m_storage);
+    // Widths that are no width fit their column to its texts.
+    EXPECT_EQ(s.columnWidths, (QList<int> {80, 0, 0, 0, 0, 120}));
     EXPECT_EQ(s.encoding, QStringLiteral("Western"));
     EXPECT_EQ(s.inputDateFormat, QStringLiteral("M/D/Y"));
     EXPECT_FALSE(s.formWidth.has_value());

@@ -6,6 +6,7 @@
 #include "i18n/translator.h"
 
 #include <QDir>
+#include <QMap>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -154,15 +155,69 @@ TEST(BuiltInLanguages, EnglishCarriesTheWindowsOwnTexts)
     EXPECT_TRUE(sendFailureFound);
 }
 
+QMap<QString, QString> entriesOf(const QString& fileName)
+{
+    TLanguageFileContent content;
+    content.Parse(builtInBytes(fileName));
+    QMap<QString, QString> entries;   // "section key" -> text
+    for (const TTranslationSection& section : TranslationKeyList()) {
+        const QStringList* lines = content.Section(section.name);
+        if (!lines)
+            continue;
+        for (const QString& line : *lines) {
+            const TLanguageEntry entry = ParseLanguageEntry(line);
+            entries.insert(section.name + ' ' + QString::number(entry.key), entry.value);
+        }
+    }
+    return entries;
+}
+
+// Words a language writes as English does.
+const QMap<QString, QStringList> kSameAsEnglish = {
+    {"de", {"OFX", "OK", "Original", "Version %s"}},
+    {"es", {"OFX", "Original", "No"}},
+    {"fr", {"OFX", "OK", "Original", "Version %s", "Source", "Date", "Commission"}},
+    {"it", {"OFX", "OK", "No", "File", "Ticker"}},
+    {"pl", {"OFX", "OK"}},
+    {"pt", {"OFX", "OK", "Original", "Ticker"}},
+    {"ru", {"OFX"}},
+    {"uk", {"OFX"}},
+};
+
+TEST(BuiltInLanguages, EveryOtherLanguageTranslatesEveryText)
+{
+    const QMap<QString, QString> english = entriesOf("en.lng");
+    // Canadian English differs only where its spelling does ("cheque").
+    EXPECT_EQ(entriesOf("en-ca.lng").keys(), english.keys());
+    for (auto language = kSameAsEnglish.begin(); language != kSameAsEnglish.end(); ++language) {
+        SCOPED_TRACE(language.key().toStdString());
+        const QMap<QString, QString> entries = entriesOf(language.key() + ".lng");
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (entry.key().startsWith("credits ") || language.value().contains(entry.value()))
+                continue;
+            EXPECT_NE(entry.value(), english.value(entry.key())) << entry.key().toStdString();
+        }
+        // A value the window fills keeps its place holders.
+        for (auto entry = english.begin(); entry != english.end(); ++entry) {
+            for (const QString& mark : {QStringLiteral("%s"), QStringLiteral("%1"), QStringLiteral("%2")}) {
+                EXPECT_EQ(entries.value(entry.key()).count(mark), entry.value().count(mark))
+                    << entry.key().toStdString() << " " << mark.toStdString();
+            }
+        }
+    }
+}
+
 TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
 {
     for (const TTranslationSection& section : TranslationKeyList()) {
         for (qsizetype i = 1; i < section.keys.size(); ++i)
             EXPECT_LT(section.keys.at(i - 1), section.keys.at(i)) << section.name.toStdString();
     }
-    // 47 keys the main window shows or uses, 40 it accepts, and the 12
-    // texts of the line under the list.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 99);
+    // 70 keys of the first texts (30 shown or used, 40 accepted), 3 of
+    // account types, 14 of statements that gave nothing, 12 of the line
+    // under the list, 26 of labels, columns, dialogs and messages, and 13
+    // hints.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 138);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 

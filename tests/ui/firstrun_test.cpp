@@ -1,15 +1,22 @@
 #include "uitestwindow.h"
 
 #include "app/commandline.h"
+#include "app/convertersession.h"
+#include "app/inputproblem.h"
+#include "common/pdfwriter.h"
 #include "settings/storages.h"
 #include "support/myapp.h"
 #include "support/sharedops.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,4 +114,70 @@ TEST(FirstRunTest, CommandLineFileIsLoadedIntoTheWindow)
     w.show();
     QApplication::processEvents();
     EXPECT_TRUE(w.openAsks.isEmpty());
+}
+
+namespace {
+
+// The window with its real message boxes; the first-run notice and the
+// file dialog only count.
+class TMessageWindow : public TfmMain {
+public:
+    explicit TMessageWindow(const QString& settingsBase) : TfmMain(TMainWindowOptions {settingsBase, 0}) {}
+    int notices = 0;
+    int noticesWhileMessage = 0;
+
+protected:
+    void showFirstNotice() override
+    {
+        ++notices;
+        if (QApplication::activeModalWidget())
+            ++noticesWhileMessage;
+    }
+    QStringList askOpenFiles(const QString&, const QString&) override { return {}; }
+};
+
+}  // namespace
+
+TEST(FirstRunTest, MessageAboutACommandLineStatementHasTheWindowBehindItAndComesBeforeTheNotice)
+{
+    InitMyApp();
+    MyApp().InstallNoticeURL.clear();
+    QTemporaryDir folder;
+    const QString scan = folder.filePath(QStringLiteral("scan.pdf"));
+    ASSERT_TRUE(WriteTestPdf(scan, {TTestPdfPage {}}));
+    TCommandLine::SetParams({scan});
+
+    // Answers every message box as it comes, noting what stood behind it.
+    QStringList answered;
+    QTimer answerer;
+    QPointer<QWidget> main;
+    // The box comes while the window is being made, before its pointer is
+    // known: the window is found among the top-level widgets.
+    QObject::connect(&answerer, &QTimer::timeout, [&main] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TfmMain*>(top))
+                main = top;
+        }
+    });
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answered.append(box->text());
+        EXPECT_TRUE(main && main->isVisible());
+        box->accept();
+    });
+    answerer.start(10);
+
+    QTemporaryDir settings;
+    {
+        auto w = std::make_unique<TMessageWindow>(settings.path());
+        TCommandLine::SetParams({});
+        ASSERT_EQ(answered.size(), 1);
+        EXPECT_TRUE(answered.front().contains(InputProblemText(TInputProblem::Scanned))) << answered.front().toStdString();
+        for (int i = 0; i < 400 && w->notices == 0; ++i)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        EXPECT_EQ(w->notices, 1);
+        EXPECT_EQ(w->noticesWhileMessage, 0);
+    }
 }

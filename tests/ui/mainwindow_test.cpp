@@ -18,14 +18,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -564,4 +568,73 @@ TEST_F(MainWindowTest, ConvertHandsTheAccountSettingsToTheWriter)
     const OfxDumpResult dump = runOfxDump(file.fileName());
     if (dump.ran)
         EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
+}
+
+TEST_F(MainWindowTest, PastedPathLoadsAtOnceAndTypingWaitsForEnter)
+{
+    auto w = makeWindow();
+    const QString path = data(kHarborview);
+    w->edFileNameEnter();
+    // Typed one character at a time: nothing loads before Enter.
+    for (const QChar c : path)
+        w->edFileName->insert(QString(c));
+    EXPECT_EQ(w->rowCount(), 0);
+    w->edFileNameReturn();
+    const int rows = w->rowCount();
+    ASSERT_GT(rows, 0);
+
+    // Pasted from a file manager: an address, with a line end.
+    w->ClearListView();
+    w->edFileName->clear();
+    QApplication::clipboard()->setText(QUrl::fromLocalFile(path).toString() + QStringLiteral("\n"));
+    w->edFileName->paste();
+    EXPECT_EQ(w->edFileName->text(), path);
+    EXPECT_EQ(w->rowCount(), rows);
+
+    // A pasted text that names no file waits for the user.
+    w->edFileName->clear();
+    QApplication::clipboard()->setText(workDir.filePath(QStringLiteral("missing.pdf")));
+    w->edFileName->paste();
+    EXPECT_EQ(w->rowCount(), rows);
+    EXPECT_TRUE(w->openAsks.isEmpty());
+}
+
+TEST_F(MainWindowTest, ColumnWidthsTheUserSetAreKeptAndRemembered)
+{
+    const int payee = TParsedTransactionView::colPayee;
+    {
+        auto w = makeWindow();
+        w->edFileName->setText(data(kHarborview));
+        w->edFileNameReturn();
+        ASSERT_GT(w->rowCount(), 0);
+        // Fitted to the widest payee.
+        const QFontMetrics metrics(w->lvImport->font());
+        for (int row = 0; row < w->rowCount(); ++row)
+            EXPECT_GE(w->lvImport->columnWidth(payee), metrics.horizontalAdvance(w->rowAt(row)->text(payee)));
+        w->lvImport->header()->resizeSection(payee, 77);
+        // A reload keeps the width the user chose.
+        w->edFileNameReturn();
+        EXPECT_EQ(w->lvImport->columnWidth(payee), 77);
+        w->close();
+    }
+    auto w = makeWindow();
+    EXPECT_EQ(w->ColumnWidths().value(payee), 77);
+    EXPECT_EQ(w->lvImport->columnWidth(payee), 77);
+}
+
+TEST_F(MainWindowTest, FirstRunNoticeWaitsUntilAnOpenMessageIsAnswered)
+{
+    auto w = makeWindow();
+    // A statement named on the command line already asks something.
+    w->edFileName->setText(data(kHarborview));
+    w->edFileNameReturn();
+    QDialog message(w.get());
+    message.setModal(true);
+    message.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &message);
+    w->ApplicationEvents1Idle();
+    EXPECT_EQ(w->firstNotices, 0);
+    message.close();
+    w->ApplicationEvents1Idle();
+    EXPECT_EQ(w->firstNotices, 1);
 }

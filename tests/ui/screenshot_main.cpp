@@ -1,5 +1,6 @@
 // Saves a picture of the main window with a statement loaded, for the
-// documentation:  brisvel_screenshot STATEMENT.pdf OUT.png
+// documentation:  brisvel_screenshot STATEMENT.pdf OUT.png [LANGUAGE]
+// (a language code such as "de"; English without one).
 // Settings go to a scratch folder that counts as installed, so nothing is
 // sent and no first-run notice shows.
 
@@ -9,6 +10,8 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -30,8 +33,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        QTextStream(stderr) << "usage: brisvel_screenshot STATEMENT.pdf OUT.png" << Qt::endl;
+    if (args.size() != 3 && args.size() != 4) {
+        QTextStream(stderr) << "usage: brisvel_screenshot STATEMENT.pdf OUT.png [LANGUAGE]" << Qt::endl;
         return 2;
     }
     InitMyApp();
@@ -39,12 +42,15 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     InitStorages(QStringLiteral("Brisvel"), settings.path());
     AppStorage().WriteString(QStringLiteral("installed"), QStringLiteral("1"));
+    AppStorage().WriteString(QStringLiteral("language"), args.size() == 4 ? args.at(3) : QStringLiteral("en"));
     AppStorage().Flush();
 
     TCommandLine::SetParams({args.at(1)});
     TScreenshotWindow window(TMainWindowOptions {settings.path(), 0});
-    window.resize(1180, 640);
+    // At the size a first start has.
     window.show();
+    // The box shows the statement's name, not the folder of this checkout.
+    window.edFileName->setText(QFileInfo(args.at(1)).fileName());
     for (int i = 0; i < 20; ++i) {
         QApplication::processEvents();
         QThread::msleep(25);
