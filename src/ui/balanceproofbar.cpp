@@ -33,11 +33,14 @@ TBalanceProofBar::TBalanceProofBar(QWidget* parent) : QWidget(parent)
     m_verdict = new QLabel(this);
     m_verdict->setObjectName(QStringLiteral("laBalanceProof"));
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_verdict->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Long texts of some languages wrap instead of widening the window.
+    m_figures->setWordWrap(true);
+    m_verdict->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(m_figures);
-    layout->addStretch();
-    layout->addWidget(m_verdict);
+    layout->addWidget(m_figures, 1);
+    layout->addWidget(m_verdict, 1);
 }
 
 bool TBalanceProofBar::Translate(quint16 key, const QString& value)
