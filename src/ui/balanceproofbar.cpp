@@ -39,8 +39,8 @@ TBalanceProofBar::TBalanceProofBar(QWidget* parent) : QWidget(parent)
     m_verdict->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->addWidget(m_figures, 1);
-    layout->addWidget(m_verdict, 1);
+    layout->addWidget(m_figures, 3);
+    layout->addWidget(m_verdict, 2);
 }
 
 bool TBalanceProofBar::Translate(quint16 key, const QString& value)
@@ -108,9 +108,12 @@ void TBalanceProofBar::ShowSession(const TConverterSession& session)
     double out = 0;
     for (const TParsedTransaction* t : list)
         (t->Amount() > 0 ? in : out) += std::fabs(t->Amount());
-    m_figures->setText(QString(m_count).replace(QStringLiteral("%1"), QString::number(list.size())) + QStringLiteral("    ")
-        + QString(m_in).replace(QStringLiteral("%1"), amountText(in)) + QStringLiteral("    ")
-        + QString(m_out).replace(QStringLiteral("%1"), amountText(out)));
+    // A figure never breaks inside: the line wraps between figures only.
+    auto figure = [](const QString& text, const QString& value) {
+        return QString(text).replace(QStringLiteral("%1"), value).replace(u' ', QChar::Nbsp);
+    };
+    m_figures->setText(figure(m_count, QString::number(list.size())) + QStringLiteral("    ")
+        + figure(m_in, amountText(in)) + QStringLiteral("    ") + figure(m_out, amountText(out)));
     m_verdict->setText(verdicts(session));
 }
 

@@ -66,8 +66,9 @@ TEST_F(BalanceProofBarTest, AProvenStatementShowsItsFiguresAndFillsTheEndBalance
     ASSERT_EQ(window->rowCount(), 41);
     EXPECT_EQ(window->pnBalanceProof->verdictText(),
         QStringLiteral("Balance proven: %1 → %2").arg(money(2310.44), money(2410.36)));
-    EXPECT_TRUE(window->pnBalanceProof->figuresText().startsWith(QStringLiteral("Transactions: 41")));
-    EXPECT_TRUE(window->pnBalanceProof->figuresText().contains(QStringLiteral("Money in: ")));
+    const QString figures = window->pnBalanceProof->figuresText().replace(QChar::Nbsp, u' ');
+    EXPECT_TRUE(figures.startsWith(QStringLiteral("Transactions: 41"))) << figures.toStdString();
+    EXPECT_TRUE(figures.contains(QStringLiteral("Money in: "))) << figures.toStdString();
     for (int i = 0; i < window->rowCount(); ++i)
         EXPECT_TRUE(window->rowAt(i)->toolTip(0).isEmpty()) << i;
 
@@ -131,7 +132,7 @@ TEST_F(BalanceProofBarTest, TheVerdictFollowsTheLanguage)
     ASSERT_TRUE(ChooseLanguage(Translator(), QStringLiteral("de")));
     EXPECT_TRUE(window->pnBalanceProof->verdictText().startsWith(QStringLiteral("Saldo bestätigt: ")))
         << window->pnBalanceProof->verdictText().toStdString();
-    EXPECT_TRUE(window->pnBalanceProof->figuresText().startsWith(QStringLiteral("Buchungen: 41")));
+    EXPECT_TRUE(window->pnBalanceProof->figuresText().replace(QChar::Nbsp, u' ').startsWith(QStringLiteral("Buchungen: 41")));
     ChooseLanguage(Translator(), QStringLiteral("en"));
     EXPECT_TRUE(window->pnBalanceProof->verdictText().startsWith(QStringLiteral("Balance proven: ")));
 }
