@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <vector>
+
 #include <initializer_list>
 #include <iterator>
 
@@ -145,6 +148,53 @@ TTitleRole RoleOfTitle(const QString& title)
         return TTitleRole::None;
     const TTitleRole role = rolesByTitle().value(folded, TTitleRole::None);
     return role != TTitleRole::None ? role : rolesByEnglishTitle().value(folded, TTitleRole::None);
+}
+
+namespace {
+
+// The first two letters of a text, lower-cased, other characters skipped,
+// as one number (0 when the text has fewer letters).
+quint32 firstTwoLetters(QStringView text)
+{
+    quint32 letters = 0;
+    int count = 0;
+    for (const QChar c : text) {
+        if (!c.isLetter())
+            continue;
+        letters = (letters << 16) | c.toLower().unicode();
+        if (++count == 2)
+            return letters;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool MayBeDateTitle(const QString& text)
+{
+    // A handful of beginnings: a plain search beats hashing every run.
+    static const std::vector<quint32> beginnings = [] {
+        std::vector<quint32> list;
+        const auto add = [&list](const TTitles* groups, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i) {
+                if (groups[i].role != TTitleRole::BookingDate && groups[i].role != TTitleRole::ValueDate)
+                    continue;
+                for (const char16_t* title : groups[i].titles) {
+                    const quint32 first = firstTwoLetters(QStringView(title));
+                    if (std::find(list.begin(), list.end(), first) == list.end())
+                        list.push_back(first);
+                }
+            }
+        };
+        add(kTitles, std::size(kTitles));
+        add(kEnglishTitles, std::size(kEnglishTitles));
+        return list;
+    }();
+    constexpr qsizetype kLongestDateTitle = 30;
+    if (text.size() > kLongestDateTitle)
+        return false;
+    const quint32 first = firstTwoLetters(text);
+    return std::find(beginnings.begin(), beginnings.end(), first) != beginnings.end();
 }
 
 bool IsEnglishTitle(const QString& title)

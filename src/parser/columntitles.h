@@ -28,6 +28,10 @@ QString FoldedTitle(const QString& title);
 
 TTitleRole RoleOfTitle(const QString& title);
 
+// A quick test before RoleOfTitle: false when the text's first two letters
+// begin no date title (most runs of a page).
+bool MayBeDateTitle(const QString& text);
+
 // True when the title is one of the English titles the parser's own lists
 // already read ('Date', 'Debit', 'Particulars'): it counts towards a title
 // row but is never renamed.

@@ -5,19 +5,6 @@
 
 namespace {
 
-QString quotedList(std::initializer_list<QStringView> entries)
-{
-    QString list;
-    for (QStringView entry : entries) {
-        if (!list.isEmpty())
-            list += u',';
-        list += u'"';
-        list += entry;
-        list += u'"';
-    }
-    return list;
-}
-
 // Joins whole lists into one; an empty part adds nothing.
 QString joinedLists(std::initializer_list<QStringView> lists)
 {
@@ -36,7 +23,7 @@ QString joinedLists(std::initializer_list<QStringView> lists)
 
 const QString& DescriptionHeaderShortWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DETAILS", u"DESCRIPTION", u"TRANSACTION", u"ACTIVITY DESCRIPTION",
         u"eskrivning", u"Beskrivning", u"beskrywing"});
     return list;
@@ -44,7 +31,7 @@ const QString& DescriptionHeaderShortWords()
 
 const QString& DateHeaderExactWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DATE", u"DATUM", u"DIA", u"Data Mov",
         u"Data do", u"DATE DE", u"BOKFDATUM", u"OKFDATUM",
         u"TRANSACTIONDATE", u"Data Valuta", u"FECHA", u"MMDD"});
@@ -53,7 +40,7 @@ const QString& DateHeaderExactWords()
 
 const QString& DateHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DATE", u"DATUM", u"POST", u"TRANS",
         u"TRAN", u"DIA", u"Data Mov", u"Data do",
         u"DATE OF TRANSACTION", u"POST DATE", u"EFF DATE", u"DATE OF",
@@ -70,7 +57,7 @@ const QString& DateHeaderWords()
 
 const QString& DateHeaderStartWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DATE", u"DATUM", u"DIA", u"Data Mov",
         u"Data do", u"data", u"DATE DE", u"BOKFDATUM",
         u"OKFDATUM", u"EFF", u"TRANS", u"FECHA",
@@ -80,7 +67,7 @@ const QString& DateHeaderStartWords()
 
 const QString& DebitHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"CHARGES", u"DEBIT", u"WITHDRAWAL", u"WTHDRAWAL",
         u"MONEY OUT", u"SUBTRACT", u"FROM YOUR", u"PAYMENT",
         u"Retrait", u"PAID OUT", u"Subtractions", u"DÉBIT",
@@ -96,7 +83,7 @@ const QString& DebitHeaderWords()
 
 const QString& CreditHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"PAYMENTS", u"CREDIT", u"DEPOSIT", u"MONEY IN",
         u"ADDED", u"ADDITION", u"TO YOUR", u"RECEIPT",
         u"Dépôt", u"PAID IN", u"CRÉDITO", u"DepositsCredits",
@@ -111,7 +98,7 @@ const QString& CreditHeaderWords()
 
 const QString& AmountHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"AMOUNT", u"transaksiebedrag", u"Valor", u"Bedrag",
         u"MONTANT", u"TRANSACTION AMOUNT", u"BELOPP", u"Připsáno",
         u"Cantidad", u"MINIMUM PAYMENT", u"TRANS AMOUNT", u"MONTANT",
@@ -122,7 +109,7 @@ const QString& AmountHeaderWords()
 
 const QString& BalanceHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"BALANCE", u"SOLDE", u"saldo", u"RESULTING BALANCE",
         u"STATEMENT BALANCE", u"ANCIEN SOLDE", u"BOOKED BALANCE", u"NEWBALANCE"});
     return list;
@@ -130,7 +117,7 @@ const QString& BalanceHeaderWords()
 
 const QString& DescriptionHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DETAILS", u"DESCRIPTION", u"MEMO", u"NARRATIVE",
         u"Merchant Name", u"SOURCE", u"LOCATION", u"TRANSACTION",
         u"beskrywing", u"HISTÓRICO", u"Histórico", u"PARTICULARS",
@@ -144,7 +131,7 @@ const QString& DescriptionHeaderWords()
 
 const QString& CheckHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"CHECK", u"CHEQUE", u"SERIAL NO", u"SERIAL #",
         u"SERIAL NO.", u"Nr. Doc.", u"NUMBER", u"CHECK NO.",
         u"chkref", u"docnum", u"Schecknummer", u"Numéro de mouvement",
@@ -154,7 +141,7 @@ const QString& CheckHeaderWords()
 
 const QString& ReferenceHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"REF NUMBER", u"REFERENCE", u"TOTAL", u"ACCOUNT",
         u"DOCUMENTO", u"CPF CNPJ", u"Agência", u"Banco do",
         u"CPF dos", u"TRANSACTION ID", u"TRANSACTION TYPE", u"TicketNo"});
@@ -163,7 +150,7 @@ const QString& ReferenceHeaderWords()
 
 const QString& MonthAbbreviations()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"JAN", u"FEB", u"MAR", u"APR",
         u"MAY", u"JUN", u"JUL", u"AUG",
         u"SEP", u"OCT", u"NOV", u"DEC"});
@@ -172,7 +159,7 @@ const QString& MonthAbbreviations()
 
 const QString& SectionEndWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"TOTAL DEBITS", u"TOTAL CREDITS", u"TOTAL INTEREST", u"TOTAL DEPOSIT",
         u"TOTAL WITH", u"TOTAL CHAR", u"TOTAL PAY", u"TOTAL EL",
         u"TOTAL ADD", u"TOTAL SUB", u"TOTAL NEW", u"TOTAL CHE",
@@ -198,7 +185,7 @@ const QString& SectionEndWords()
 
 const QString& BalanceSummaryWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"START BALANCE", u"CLOSING TOTAL", u"TOTAL OF", u"SUBTOTAL",
         u"CLOSING BALANCE", u"NEW BALANCE", u"OPENING BALANCE", u"BALANCE BROUGHT FORWARD",
         u"Saldo oorgebring", u"Average credit balance", u"SALDO ANTERIOR", u"SALDO INICIAL",
@@ -218,7 +205,7 @@ const QString& BalanceSummaryWords()
 
 const QString& BankFourRowCodes()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"VIS", u"DD", u"BP", u"CR",
         u"ATM", u"TFR", u"SO", u"DR"});
     return list;
@@ -226,7 +213,7 @@ const QString& BankFourRowCodes()
 
 const QString& DatePartWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DATE", u"EFF", u"POST", u"TRANS",
         u"TRAN", u"OF TRANSACTION", u"POSTING", u"POSTED",
         u"Datum", u"transactie", u"boeking", u"DATE DE",
@@ -237,7 +224,7 @@ const QString& DatePartWords()
 
 const QString& SureDescriptionWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DETAILS", u"DESCRIPTION", u"MEMO", u"NARRATIVE",
         u"Merchant Name", u"SOURCE", u"LOCATION", u"TRANSACTION",
         u"beskrywing", u"eskrivning", u"HISTÓRICO", u"Histórico",
@@ -250,14 +237,14 @@ const QString& SureDescriptionWords()
 
 const QString& TypeHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"TRANSACTION TYPE", u"TYPE", u"GST TYPE"});
     return list;
 }
 
 const QString& CurrencyHeaderWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"CCY", u"Currency", u"MONEDA", u"DEVISE",
         u"Валюта"});
     return list;
@@ -265,7 +252,7 @@ const QString& CurrencyHeaderWords()
 
 const QString& CheckSectionWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"CHECKS", u"CHEQUES", u"PAPER CHECKS", u"designates gap in check sequence",
         u"SUMMARY BY CHECK NUMBER", u"CHECKS CLEARED", u"Checks and Substitute Checks"});
     return list;
@@ -273,7 +260,7 @@ const QString& CheckSectionWords()
 
 const QString& CardWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"Platinum Card", u"Total Credit Limit", u"Credit Card", u"MINIMUM PAYMENT",
         u"PAYMENT INFORMATION", u"PAYMENT DUE DATE", u"CARD SERVICES", u"CREDIT LIMIT",
         u"VISA", u"SPARKBUSINESS", u"SPARK REWARDS", u"MASTERCARD",
@@ -290,7 +277,7 @@ const QString& CardWords()
 
 const QString& AccountWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"CHECKING", u"CHEQUING", u"Convenience Plus", u"CCD DEPOSIT",
         u"ELECTRONIC DEPOSITS", u"Cheque Acc", u"Gold Business Account", u"Bank Charges"});
     return list;
@@ -306,7 +293,7 @@ const QString& HeaderNeighbourWords()
 const QString& DescriptionColumnWords()
 {
     static const QString list = joinedLists({DescriptionHeaderWords(), CheckHeaderWords(),
-        quotedList({u"TRANSACTION TYPE", u"TYPE", u"GST TYPE"})});
+        QuotedKeywordList({u"TRANSACTION TYPE", u"TYPE", u"GST TYPE"})});
     return list;
 }
 
@@ -315,7 +302,7 @@ const QString& HeaderWords()
     static const QString list = joinedLists({DateHeaderWords(), DebitHeaderWords(),
         CreditHeaderWords(), AmountHeaderWords(), CheckHeaderWords(), DescriptionHeaderWords(),
         TypeHeaderWords(), BalanceHeaderWords(), ReferenceHeaderWords(),
-        quotedList({u"ACCOUNT"}), CurrencyHeaderWords()});
+        QuotedKeywordList({u"ACCOUNT"}), CurrencyHeaderWords()});
     return list;
 }
 
@@ -323,13 +310,26 @@ const QString& SureHeaderWords()
 {
     static const QString list = joinedLists({DateHeaderWords(), DatePartWords(),
         AmountHeaderWords(), SureDescriptionWords(), TypeHeaderWords(),
-        quotedList({u"CCY", u"ITEM"})});
+        QuotedKeywordList({u"CCY", u"ITEM"})});
     return list;
 }
 
 const QString& CardExceptionWords()
 {
-    static const QString list = quotedList({u"TERMINAL", u"NEW"});
+    static const QString list = QuotedKeywordList({u"TERMINAL", u"NEW"});
+    return list;
+}
+
+QString QuotedKeywordList(std::initializer_list<QStringView> entries)
+{
+    QString list;
+    for (QStringView entry : entries) {
+        if (!list.isEmpty())
+            list += u',';
+        list += u'"';
+        list += entry;
+        list += u'"';
+    }
     return list;
 }
 

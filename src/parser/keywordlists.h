@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <initializer_list>
 
 // Short description titles that, when a row starts with a date, stand for a date and a description column at once. (7 entries)
 const QString& DescriptionHeaderShortWords();
@@ -72,3 +75,6 @@ const QString& CardExceptionWords();
 // The entries of a list as they were written, before the matcher upper-cases
 // them and removes their spaces; meant for checks and diagnostics.
 QStringList KeywordEntries(const QString& list);
+
+// A keyword list written from its entries: each quoted, joined by commas.
+QString QuotedKeywordList(std::initializer_list<QStringView> entries);

@@ -6,26 +6,9 @@
 
 #include <initializer_list>
 
-namespace {
-
-QString quotedList(std::initializer_list<QStringView> entries)
-{
-    QString list;
-    for (QStringView entry : entries) {
-        if (!list.isEmpty())
-            list += u',';
-        list += u'"';
-        list += entry;
-        list += u'"';
-    }
-    return list;
-}
-
-}  // namespace
-
 const QString& WithdrawalSectionWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"PURCHASES", u"WITHDRAWALS", u"ELECTRONIC PAYMENTS", u"SUBTRACTIONS", u"CHARGES",
         u"FEES", u"DEBITS", u"SERVICE FEES", u"NEW CHARGES", u"OTHER WITHDRAWALS",
         u"SERVICE CHARGES", u"BANKING CHECK CARD WITHDRAWALS",
@@ -40,7 +23,7 @@ const QString& WithdrawalSectionWords()
 
 const QString& DepositSectionWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DEPOSITS", u"ADDITIONS", u"PAYMENTS AND OTHER CREDITS", u"CREDITS",
         u"Electronic Deposits", u"ALL CREDIT ACTIVITY", u"ADDITIONS", u"ACH ADDITIONS",
         u"ATM Deposits and Additions", u"CRÉDITOS", u"RÉDITOS", u"Transfer In and Credits",
@@ -50,7 +33,7 @@ const QString& DepositSectionWords()
 
 const QString& TotalsWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"TOTAL DEBITS", u"TOTAL CREDITS", u"TOTAL INTEREST", u"TOTAL DEPOSIT", u"TOTAL WITH",
         u"TOTAL CHAR", u"TOTAL PAY", u"TOTAL EL", u"TOTAL ADD", u"TOTAL SUB", u"TOTAL NEW",
         u"TOTAL CHE", u"TOTAL ATM", u"TOTAL FEE", u"Please detach here"});
@@ -59,7 +42,7 @@ const QString& TotalsWords()
 
 const QString& NonTransactionSectionWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"RETURNED CHECKS", u"Summary of checks written", u"Items returned unpaid",
         u"CHECKS LISTED ARE ALSO", u"Summary of Automatic Deductions", u"DAILY LEDGER",
         u"DAILY BALANCES", u"DAILY BALANCE SUMMARY", u"DAILY ENDING BALANCE", u"DAILY BALANCE",
@@ -74,7 +57,7 @@ const QString& NonTransactionSectionWords()
 
 const QString& AccountActivityWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"ACCOUNT ACTIVITY", u"Transactions by Date", u"Transaksiegeskiedenis",
         u"TRANSACTION DETAIL", u"TRANSACTIONS", u"TRANSACTION HISTORY", u"ACCOUNT DETAIL",
         u"Details of your account activity", u"TRANSACTION DETAIL",
@@ -86,7 +69,7 @@ const QString& AccountActivityWords()
 
 const QString& StatementInfoWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"STATEMENT DATE", u"AVERAGE COLLECTED", u"AVERAGE LENDER", u"ACCOUNT NUMBER",
         u"CHEQUE ACCOUNT NUMBER", u"CLASSIC BUSINESS ACC"});
     return list;
@@ -100,14 +83,14 @@ const QString& WithdrawalOrCheckWords()
 
 const QString& DigitWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"});
     return list;
 }
 
 const QString& MonthWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN", u"JUL", u"AUG", u"SEP", u"OCT",
         u"NOV", u"DEC", u"JANUARY", u"FEBRUARY", u"MARCH", u"APRIL", u"MAY", u"JUNE", u"JULY",
         u"AUGUST", u"SEPTEMBER", u"OCTOBER", u"NOVEMBER", u"DECEMBER"});
@@ -116,13 +99,13 @@ const QString& MonthWords()
 
 const QString& IgnoredTitleWords()
 {
-    static const QString list = quotedList({u"Debit Card No.", u"vreemde valuta", u"in euro's"});
+    static const QString list = QuotedKeywordList({u"Debit Card No.", u"vreemde valuta", u"in euro's"});
     return list;
 }
 
 const QString& DebitTypeWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"DIRECT DEBIT", u"DEBIT", u"DR", u"DB", u"D", u"0", u"AF", u"DŽBITO", u"D_BITO",
         u"DBITO", u"DÉBITO"});
     return list;
@@ -130,7 +113,7 @@ const QString& DebitTypeWords()
 
 const QString& CreditTypeWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"CREDIT", u"CR", u"KREDIT", u"C", u"1", u"BIJ", u"CRŽDITO", u"CR_DITO", u"CRDITO",
         u"CRÉDITO"});
     return list;
@@ -138,12 +121,12 @@ const QString& CreditTypeWords()
 
 const QString& BalanceExceptionWords()
 {
-    static const QString list = quotedList({u"CREDIT BALANCE", u"DEBIT BALANCE"});
+    static const QString list = QuotedKeywordList({u"CREDIT BALANCE", u"DEBIT BALANCE"});
     return list;
 }
 
 const QString& NonRowWords()
 {
-    static const QString list = quotedList({u"NIL", u"TOTAL"});
+    static const QString list = QuotedKeywordList({u"NIL", u"TOTAL"});
     return list;
 }

@@ -1,28 +1,10 @@
 #include "parser/summarywords.h"
 
-#include <initializer_list>
-#include <QStringView>
-
-namespace {
-
-QString quotedList(std::initializer_list<QStringView> entries)
-{
-    QString list;
-    for (QStringView entry : entries) {
-        if (!list.isEmpty())
-            list += u',';
-        list += u'"';
-        list += entry;
-        list += u'"';
-    }
-    return list;
-}
-
-}  // namespace
+#include "parser/keywordlists.h"
 
 const QString& SummaryLineWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         // German and Swiss
         u"KONTOSTAND", u"ÜBERTRAG AUF BLATT", u"ÜBERTRAG VON BLATT", u"ÜBERTRAG AUF SEITE", u"ÜBERTRAG VON SEITE",
         u"UBERTRAG AUF BLATT", u"UBERTRAG VON BLATT", u"UBERTRAG AUF SEITE", u"UBERTRAG VON SEITE",
@@ -53,7 +35,7 @@ const QString& SummaryLineWords()
 
 const QString& SummaryLineExactWords()
 {
-    static const QString list = quotedList({
+    static const QString list = QuotedKeywordList({
         u"SALDO", u"SUMME", u"TOTAAL", u"TOTALE", u"SUMA", u"ИТОГО", u"TOTAL GERAL", u"SOLDE", u"ÜBERTRAG",
         u"UBERTRAG"});
     return list;

@@ -105,18 +105,6 @@ void rename(TPage& page, TElementArena& arena, const std::vector<TTitleColumn>& 
     }
 }
 
-// Quick look before the full reading of a title: every date title begins
-// with one of these letters.
-bool mayBeDateTitle(const TTextElement& e)
-{
-    constexpr qsizetype kLongestDateTitle = 30;
-    const QString& text = e.Value();
-    if (text.size() > kLongestDateTitle)
-        return false;
-    static const QString firstLetters = QStringLiteral("bdefprtvwд");
-    return firstLetters.contains(text.front().toLower());
-}
-
 // The runs on the line at top, each with the title it names.
 std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
 {
@@ -160,7 +148,7 @@ bool TranslateTitleRows(TPage& page, TElementArena& arena)
     bool changed = false;
     for (int i = 0; i < page.Count(); ++i) {
         const TTextElement* anchor = page.At(i);
-        if (!isTextRun(anchor) || !mayBeDateTitle(*anchor) || !isDateRole(RoleOfTitle(anchor->Value())))
+        if (!isTextRun(anchor) || !MayBeDateTitle(anchor->Value()) || !isDateRole(RoleOfTitle(anchor->Value())))
             continue;
         if (!translateRowAt(page, arena, *anchor))
             continue;
