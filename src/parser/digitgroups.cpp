@@ -1,9 +1,12 @@
 #include "parser/digitgroups.h"
 
 #include "parser/elementarena.h"
+#include "pdftext/geometry.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 #include "textvalues/amount.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -39,8 +42,10 @@ bool startsWithGroup(const QString& text)
 
 bool belongTogether(const TTextElement& h, const TTextElement& v)
 {
-    const int gap = v.Left - h.Right() - 1;
-    return h.Top - v.Top <= kSameLine && v.Top - h.Top <= kSameLine && gap >= 0
+    // Hostile pages put runs anywhere in the int range: differences in 64 bits.
+    const std::int64_t gap = std::int64_t {v.Left} - h.Right() - 1;
+    const std::int64_t drift = std::int64_t {h.Top} - v.Top;
+    return drift <= kSameLine && -drift <= kSameLine && gap >= 0
         && gap <= kWidestGroupGap * h.Height + kRoundingSlack && isLeadingGroup(h.Value())
         && startsWithGroup(v.Value());
 }
@@ -58,7 +63,7 @@ bool JoinSplitDigitGroups(TPage& page, TElementArena& arena)
         const QString joined = h.Value() + u' ' + v.Value();
         if (!IsAmountText(joined))
             continue;
-        h.Width = v.Right() - h.Left + 1;
+        h.Width = geometry::saturate(std::int64_t {v.Right()} - h.Left + 1);
         h.SetValue(joined);
         arena.TakeFromPage(page, i + 1);
         changed = true;

@@ -6,6 +6,7 @@
 #include "pdftext/textpage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -20,7 +21,7 @@ std::optional<double> amountAfter(const TPage& page, const TTextElement& label)
 {
     const TTextElement* best = nullptr;
     for (const std::unique_ptr<TTextElement>& run : page.Texts) {
-        if (!run->isAmount() || run->Left <= label.Right() || std::abs(run->Top - label.Top) > kSameLineTolerance)
+        if (!run->isAmount() || run->Left <= label.Right() || std::abs(std::int64_t {run->Top} - label.Top) > kSameLineTolerance)
             continue;
         if (best == nullptr || run->Left < best->Left)
             best = run.get();

@@ -2,10 +2,12 @@
 
 #include "parser/columntitles.h"
 #include "parser/elementarena.h"
+#include "pdftext/geometry.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -40,7 +42,7 @@ TTitleColumn columnOf(TTextElement* run, const TPage& page)
         TTextElement* p = other.get();
         if (p == run || !isTextRun(p) || !overlapsHorizontally(*run, *p))
             continue;
-        const int gap = run->Top - p->Top;
+        const std::int64_t gap = std::int64_t {run->Top} - p->Top;
         QString joined;
         if (gap > kSameLine && gap <= reach)
             joined = p->Value() + u' ' + run->Value();
@@ -98,7 +100,7 @@ void rename(TPage& page, TElementArena& arena, const std::vector<TTitleColumn>& 
             continue;
         // The title now stands on the row's line; its other half goes.
         const int left = std::min(c.run->Left, c.partner->Left);
-        c.run->Width = std::max(c.run->Right(), c.partner->Right()) - left + 1;
+        c.run->Width = geometry::saturate(std::int64_t {std::max(c.run->Right(), c.partner->Right())} - left + 1);
         c.run->Left = left;
         taken.push_back(c.partner);
         arena.TakeFromPage(page, page.IndexOf(c.partner));
@@ -111,7 +113,7 @@ std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
     std::vector<TTitleColumn> columns;
     for (const std::unique_ptr<TTextElement>& other : page.Texts) {
         TTextElement* e = other.get();
-        const int offset = e->Top - top;
+        const std::int64_t offset = std::int64_t {e->Top} - top;
         if (offset < -kSameLine || offset > kSameLine)
             continue;
         if (isTextRun(e))
