@@ -2,6 +2,7 @@
 
 #include "model/parsedtransaction.h"
 #include "model/statementbalances.h"
+#include "textvalues/textutils.h"
 
 #include <QStringList>
 
@@ -92,23 +93,7 @@ const QStringList& otherFigurePhrases()
 // one ("Й" loses its breve like any other letter's mark).
 QString folded(const QString& text)
 {
-    const QString decomposed = text.toUpper().normalized(QString::NormalizationForm_D);
-    QString result;
-    result.reserve(decomposed.size());
-    bool blank = false;
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        if (c.isSpace()) {
-            blank = !result.isEmpty();
-            continue;
-        }
-        if (blank)
-            result += u' ';
-        blank = false;
-        result += c == u'Ł' ? u'L' : c;
-    }
-    return result;
+    return textutils::WithoutAccents(text.toUpper()).simplified();
 }
 
 bool containsAny(const QString& text, const QStringList& phrases)

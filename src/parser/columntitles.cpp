@@ -1,5 +1,7 @@
 #include "parser/columntitles.h"
 
+#include "textvalues/textutils.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -124,11 +126,9 @@ QString FoldedTitle(const QString& title)
     // Words of letters, accents dropped; everything else separates words.
     QStringList words;
     QString word;
-    for (const QChar c : title.toLower().normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
+    for (const QChar c : textutils::WithoutAccents(title.toLower())) {
         if (c.isLetterOrNumber()) {
-            word += c == QChar(0x0142) ? QChar(u'l') : c;
+            word += c;
         } else if (!word.isEmpty()) {
             words << word;
             word.clear();

@@ -1,5 +1,7 @@
 #include "textvalues/monthnames.h"
 
+#include "textvalues/textutils.h"
+
 #include <QString>
 
 #include <array>
@@ -37,20 +39,7 @@ const std::array<std::initializer_list<const char16_t*>, 12> kOtherAbbreviations
 // Lower case without accents: 'DÉC' -> 'dec', 'März' -> 'marz', 'paź' -> 'paz'.
 QString folded(QStringView word)
 {
-    QString result;
-    result.reserve(word.size());
-    for (const QChar c : QString(word.toString().toLower()).normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        // Letters that do not decompose into a base letter and an accent.
-        if (c == QChar(0x0142))
-            result += u'l';
-        else if (c == QChar(0x00DF))
-            result += QStringLiteral("ss");
-        else
-            result += c;
-    }
-    return result;
+    return textutils::WithoutAccents(word.toString().toLower());
 }
 
 }  // namespace

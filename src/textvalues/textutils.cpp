@@ -125,6 +125,24 @@ QString UpperCaseAscii(const QString& s)
 
 QString UpperCase(const QString& s) { return s.toUpper(); }
 
+QString WithoutAccents(const QString& s)
+{
+    const QString decomposed = s.normalized(QString::NormalizationForm_D);
+    QString result;
+    result.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        switch (c.unicode()) {
+        case 0x0142: result += u'l'; break;  // ł
+        case 0x0141: result += u'L'; break;  // Ł
+        case 0x00DF: result += QStringLiteral("ss"); break;
+        default:
+            if (c.category() != QChar::Mark_NonSpacing)
+                result += c;
+        }
+    }
+    return result;
+}
+
 int Pos(const QString& needle, const QString& s)
 {
     if (needle.isEmpty())

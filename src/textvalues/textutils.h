@@ -19,6 +19,11 @@ QString TrimRight(const QString& s);
 QString UpperCaseAscii(const QString& s);
 // Upper-cases every letter, accented ones included.
 QString UpperCase(const QString& s);
+// The text with its letters' accents and marks dropped, case kept: 'Débit'
+// -> 'Debit', 'paź' -> 'paz', 'Й' -> 'И'; 'ł'/'Ł', which carry no separate
+// mark, become 'l'/'L' and 'ß' becomes 'ss'. For comparing printed words
+// with word lists written without accents.
+QString WithoutAccents(const QString& s);
 
 // 1-based position of the first occurrence of needle in s, 0 when absent
 // (an empty needle is never found).

@@ -124,3 +124,16 @@ TEST(TextUtilsTest, AsciiHelpers)
     EXPECT_EQ(AsciiLetterMask(u16(u"MONDAY")), AsciiLetterMask(u16(u"yadnom")));
     EXPECT_EQ(AsciiLetterMask(u16(u"123 -/")), 0u);
 }
+
+TEST(TextUtilsWithoutAccents, DropsMarksAndKeepsCase)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* plain;
+    } cases[] = {{u"Débit", u"Debit"}, {u"DÉC", u"DEC"}, {u"paź", u"paz"}, {u"Obciążenia", u"Obciazenia"},
+        {u"Łódź", u"Lodz"}, {u"Straße", u"Strasse"}, {u"ВХОДЯЩИЙ", u"ВХОДЯЩИИ"}, {u"Valor (R$)", u"Valor (R$)"},
+        {u"", u""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(textutils::WithoutAccents(QString::fromUtf16(c.text)), QString::fromUtf16(c.plain))
+            << QString::fromUtf16(c.text).toStdString();
+}
