@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -152,16 +153,25 @@ void TTableEmitter::run()
         emitLine(*line);
 }
 
+// On a bank account a printed mark says which way the money went, whatever
+// the section or the column's other amounts: a credit (a balance in the
+// customer's favour) is positive, a debit (an overdrawn balance) negative.
+// None when the text has no mark or the account is a card.
+std::optional<double> bankMarkedValue(const TTextElement& r, double v)
+{
+    if (StatementKind == kStatementKindCard)
+        return std::nullopt;
+    const TAmountMark mark = AmountMarkOf(r.Value());
+    if (mark == TAmountMark::None)
+        return std::nullopt;
+    return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+}
+
 double TTableEmitter::signedAmount(const TTextElement& r) const
 {
     double v = r.AmountValue();
-    // On a bank account a printed mark says which way the money went,
-    // whatever the section or the column's other amounts.
-    if (StatementKind != kStatementKindCard) {
-        const TAmountMark mark = AmountMarkOf(r.Value());
-        if (mark != TAmountMark::None)
-            return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
-    }
+    if (const std::optional<double> marked = bankMarkedValue(r, v))
+        return *marked;
     if (StatementKind == kStatementKindCard && (m_table.debits || m_table.credits))
         v = m_table.debits ? -std::fabs(v) : std::fabs(v);
     else if (m_table.reversed)
@@ -178,13 +188,8 @@ double TTableEmitter::signedAmount(const TTextElement& r) const
 double TTableEmitter::balanceValue(const TTextElement& r) const
 {
     const double v = r.AmountValue();
-    // A bank balance marked Cr is in the customer's favour, one marked Dr
-    // overdrawn.
-    if (StatementKind != kStatementKindCard) {
-        const TAmountMark mark = AmountMarkOf(r.Value());
-        if (mark != TAmountMark::None)
-            return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
-    }
+    if (const std::optional<double> marked = bankMarkedValue(r, v))
+        return *marked;
     return m_table.reversed ? -v : v;
 }
 

@@ -127,10 +127,10 @@ std::vector<TTitleColumn> lineColumns(const TPage& page, int top)
 // The title row a date title stands on: its own line, or the line below
 // when the title is the upper half of a stacked one ('Fecha' over
 // 'operación').
-bool translateRowAt(TPage& page, TElementArena& arena, const TTextElement& anchor)
+bool translateRowAt(TPage& page, TElementArena& arena, TTextElement& anchor)
 {
     std::vector<int> tops {anchor.Top};
-    const TTitleColumn stacked = columnOf(const_cast<TTextElement*>(&anchor), page);
+    const TTitleColumn stacked = columnOf(&anchor, page);
     if (stacked.partner != nullptr && stacked.partner->Top > anchor.Top)
         tops.push_back(stacked.partner->Top);
     for (const int top : tops) {
@@ -149,7 +149,7 @@ bool TranslateTitleRows(TPage& page, TElementArena& arena)
 {
     bool changed = false;
     for (int i = 0; i < page.Count(); ++i) {
-        const TTextElement* anchor = page.At(i);
+        TTextElement* anchor = page.At(i);
         if (!isTextRun(anchor) || !MayBeDateTitle(anchor->Value()) || !isDateRole(RoleOfTitle(anchor->Value())))
             continue;
         if (!translateRowAt(page, arena, *anchor))
