@@ -75,7 +75,11 @@ QList<TStatementLoad> TConverterSession::ReloadStatements(const TParseOptions& o
 TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearBeforeParse,
                                             const TParseOptions& options, const TPDFParserCallback& callback)
 {
-    TDateHelper::SetCurrentYear(options.year > 0 ? options.year : YearOf(Today()));
+    // The year given, else this year: the year of rows printed without one
+    // when the statement prints no full date either.
+    const int year = options.year > 0 ? options.year : YearOf(Today());
+    TDateHelper::SetCurrentYear(year);
+    TDateHelper::SetStatementYear(year);
     TDateHelper::SetPreferredDateFormat(options.dateOrder);
     if (clearBeforeParse)
         ClearTransactions();

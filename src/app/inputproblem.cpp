@@ -6,13 +6,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
 namespace {
 
 // Readers accept the "%PDF-" mark anywhere in the first kilobyte (some
 // producers put a few bytes of junk before it).
 constexpr qint64 kHeadBytes = 1024;
-constexpr qint64 kTailBytes = 1024;
 
 bool looksLikeImage(const QByteArray& head)
 {
@@ -36,15 +37,74 @@ bool looksLikeHtml(const QByteArray& head)
            || (text.startsWith("<!--") && text.contains("<html"));
 }
 
-// A complete PDF ends with "%%EOF" (some producers add a few bytes after it).
-// A download cut short lacks it; the reader would repair the rest and give
-// the first pages' transactions as if they were all.
-bool endsLikePdf(QFile& file)
+// The last "startxref" of the file and the offset it names; producers,
+// mail gateways and padding may put any amount of other bytes after the
+// end, so the whole file is searched from its end, a block at a time.
+constexpr qint64 kSearchBlock = 64 * 1024;
+const QByteArray kStartXref = QByteArrayLiteral("startxref");
+
+std::optional<qint64> lastStartXref(QFile& file)
 {
     const qint64 size = file.size();
-    if (!file.seek(std::max<qint64>(0, size - kTailBytes)))
+    qint64 blockEnd = size;
+    while (blockEnd > 0) {
+        // Blocks overlap by the keyword's length so that none is split.
+        const qint64 blockStart = std::max<qint64>(0, blockEnd - kSearchBlock);
+        const qint64 readEnd = std::min<qint64>(size, blockEnd + kStartXref.size());
+        if (!file.seek(blockStart))
+            return std::nullopt;
+        const QByteArray block = file.read(readEnd - blockStart);
+        const qsizetype at = block.lastIndexOf(kStartXref);
+        if (at >= 0) {
+            const QByteArray after = block.mid(at + kStartXref.size(), 32).trimmed();
+            qsizetype digits = 0;
+            while (digits < after.size() && std::isdigit(static_cast<unsigned char>(after[digits])))
+                ++digits;
+            bool ok = false;
+            const qint64 offset = after.left(digits).toLongLong(&ok);
+            return ok ? std::optional<qint64>(offset) : std::nullopt;
+        }
+        blockEnd = blockStart;
+    }
+    return std::nullopt;
+}
+
+// A complete PDF ends its last revision with "startxref", the offset of a
+// cross-reference table or stream, and "%%EOF"; a download cut short lacks
+// them and the reader would repair the rest, giving the first pages'
+// transactions as if they were all.
+bool startsCrossReference(QFile& file, qint64 offset)
+{
+    if (offset <= 0 || offset >= file.size() || !file.seek(offset))
         return false;
-    return file.read(kTailBytes).contains("%%EOF");
+    const QByteArray target = file.read(32).trimmed();
+    // A table begins "xref"; a stream is an object, "12 0 obj".
+    return target.startsWith("xref") || (!target.isEmpty() && std::isdigit(static_cast<unsigned char>(target[0])));
+}
+
+bool hasCrossReferenceAtEnd(QFile& file, qint64 headerAt)
+{
+    const std::optional<qint64> offset = lastStartXref(file);
+    // Offsets count from the "%PDF-" mark in files with bytes before it.
+    return offset.has_value() && (startsCrossReference(file, *offset) || startsCrossReference(file, *offset + headerAt));
+}
+
+// Every page the page tree promises loads. A protected file is checked
+// once it is opened with its password.
+bool promisedPagesLoad(const QString& fileName)
+{
+    TPdfDocument document;
+    switch (document.Open(fileName)) {
+    case TPdfOpenResult::Failed: return false;
+    case TPdfOpenResult::NeedsPassword: return true;
+    case TPdfOpenResult::Opened: break;
+    }
+    const int pages = document.PageCount();
+    for (int number = 1; number <= pages; ++number) {
+        if (!document.PageLoads(number))
+            return false;
+    }
+    return pages > 0;
 }
 
 bool pageHasText(const TPdfPageChars& page)
@@ -69,8 +129,9 @@ TInputProblem CheckInputFile(const QString& fileName)
     const QByteArray head = file.read(kHeadBytes);
     if (head.isEmpty())
         return file.size() == 0 ? TInputProblem::Empty : TInputProblem::Unreadable;
-    if (head.contains("%PDF-"))
-        return endsLikePdf(file) ? TInputProblem::None : TInputProblem::Damaged;
+    if (const qsizetype headerAt = head.indexOf("%PDF-"); headerAt >= 0)
+        return hasCrossReferenceAtEnd(file, headerAt) && promisedPagesLoad(fileName) ? TInputProblem::None
+                                                                            : TInputProblem::Damaged;
     if (looksLikeHtml(head))
         return TInputProblem::HtmlPage;
     if (looksLikeImage(head))

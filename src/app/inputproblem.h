@@ -4,8 +4,8 @@
 // fresh download, a scanned statement wants the bank's text PDF, a
 // protected one its password.
 //
-// CheckInputFile looks at the file before it is parsed (cheap: existence
-// and the first bytes). ExplainEmptyResult is asked only after a PDF gave
+// CheckInputFile looks at the file before it is parsed (existence, the
+// first bytes, the end of its structure and whether its pages load). ExplainEmptyResult is asked only after a PDF gave
 // nothing and opens it once more to say why.
 
 #include <QString>
@@ -27,8 +27,10 @@ enum class TInputProblem {
 };
 
 // Missing, Unreadable, Empty, HtmlPage, Image, NotPdf, Damaged (a PDF whose
-// end is missing), or None when the file begins like a PDF (its "%PDF-"
-// mark within the first kilobyte, as readers accept it) and ends like one.
+// end is missing: no cross-reference named by a last "startxref", or pages
+// its page tree promises that do not load), or None when the file begins
+// like a PDF (its "%PDF-" mark within the first kilobyte, as readers accept
+// it) and is complete, whatever bytes follow its end.
 TInputProblem CheckInputFile(const QString& fileName);
 
 // For a PDF that gave no transactions: Damaged, PasswordNeeded or

@@ -47,7 +47,9 @@ double PrintedBalance(double accountSign, const TStatementBalances& balances)
     return balances.card ? -accountSign : accountSign;
 }
 
-QString ProofSummaryLine(const QString& fileName, const QList<TParsedTransaction*>& transactions,
+namespace {
+
+QString verdictLine(const QString& fileName, const QList<TParsedTransaction*>& transactions,
     const TBalanceProof& proof, const TStatementBalances& balances)
 {
     const qsizetype count = transactions.size();
@@ -74,4 +76,15 @@ QString ProofSummaryLine(const QString& fileName, const QList<TParsedTransaction
         break;
     }
     return line + QStringLiteral("no balances printed");
+}
+
+}  // namespace
+
+QString ProofSummaryLine(const QString& fileName, const QList<TParsedTransaction*>& transactions,
+    const TBalanceProof& proof, const TStatementBalances& balances)
+{
+    const QString line = verdictLine(fileName, transactions, proof, balances);
+    if (balances.assumedYear <= 0)
+        return line;
+    return line + QStringLiteral("; no year printed, %1 assumed").arg(balances.assumedYear);
 }

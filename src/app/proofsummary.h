@@ -5,6 +5,7 @@
 //   january.pdf: 41 transactions, balance repaired, 3 signs taken from the balances (2,765.18 -> 1,309.70)
 //   january.pdf: 40 transactions, does not add up: 45.00 missing after row 17 (03/14 GROCERY)
 //   january.pdf: 12 transactions, no balances printed
+//   march.pdf: 12 transactions, no balances printed; no year printed, 2024 assumed
 // Balances of a card are shown as printed: what is owed, positive.
 
 #include "model/balanceproof.h"

@@ -31,6 +31,10 @@ struct TStatementBalances {
     bool doubtfulIn = false;
     TDateTime closingDate = 0;        // the day the statement ends, 0 unknown
     bool card = false;
+    // The year given to rows printed without one when the statement prints
+    // no full date (the user's year, else the clock's); 0 when the
+    // statement itself gave the year.
+    int assumedYear = 0;
 
     // The last closing line's value.
     std::optional<double> Closing() const;

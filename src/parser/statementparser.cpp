@@ -3,6 +3,7 @@
 #include "model/parsedtransaction.h"
 #include "parser/digitgroups.h"
 #include "parser/documentconventions.h"
+#include "parser/documentyear.h"
 #include "parser/elementarena.h"
 #include "parser/emission.h"
 #include "parser/headerrecognition.h"
@@ -29,71 +30,6 @@ namespace {
 // bound only guarantees that no layout can hold the walk in place.
 constexpr int kMaxVisitsWithoutProgress = 6;
 
-// The runs of pages as the extractor made them, to read a file again
-// without opening it again (an encrypted file would ask for its password
-// twice).
-class TPageSnapshot {
-public:
-    static TPageSnapshot Take(const TPageList& pages)
-    {
-        TPageSnapshot snapshot;
-        for (const std::unique_ptr<TPage>& page : pages) {
-            if (!page)
-                continue;
-            TSnapshotPage copy {page->Number, page->Width, page->Height, page->Filename, {}};
-            copy.runs.reserve(page->Texts.size());
-            for (const std::unique_ptr<TTextElement>& run : page->Texts)
-                copy.runs.push_back({run->Value(), run->Top, run->Left, run->Height, run->Width, run->Year()});
-            snapshot.m_pages.push_back(std::move(copy));
-        }
-        return snapshot;
-    }
-
-    // New pages with runs typed afresh, in the order they were extracted.
-    TPageList Restore() const
-    {
-        TPageList pages;
-        for (const TSnapshotPage& copy : m_pages) {
-            auto page = std::make_unique<TPage>();
-            page->Number = copy.number;
-            page->Width = copy.width;
-            page->Height = copy.height;
-            page->Filename = copy.filename;
-            for (const TSnapshotRun& run : copy.runs) {
-                auto element = std::make_unique<TTextElement>(run.value, run.top, run.left, run.height, run.width);
-                element->SetYear(run.year);
-                page->Add(std::move(element));
-            }
-            pages.push_back(std::move(page));
-        }
-        return pages;
-    }
-
-private:
-    struct TSnapshotRun {
-        QString value;
-        int top;
-        int left;
-        int height;
-        int width;
-        int year;
-    };
-    struct TSnapshotPage {
-        int number;
-        int width;
-        int height;
-        QString filename;
-        std::vector<TSnapshotRun> runs;
-    };
-    std::vector<TSnapshotPage> m_pages;
-};
-
-void freeTransactions(TTransactionList& transactions)
-{
-    qDeleteAll(transactions);
-    transactions.clear();
-}
-
 }  // namespace
 
 TPDFStatementParser::TPDFStatementParser()
@@ -106,34 +42,17 @@ TPDFStatementParser::~TPDFStatementParser() = default;
 bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& transactions,
     const TPDFParserCallback& Callback)
 {
-    // A second reading must start from the state the first one started
-    // with: the walk sets the statement year, and typing runs switches
-    // dotted dates off.
-    const int startYear = TDateHelper::StatementYear();
-    const bool startDots = TDateHelper::DotIsDateSeparator();
-
     TPageList pages;
     TPDF2Extractor::Process(filename, pages);
     if (Callback)
         Callback(1, QStringLiteral("extract"));
-    const TPageSnapshot snapshot = TPageSnapshot::Take(pages);
 
+    // The document's conventions (number format, day/month order, the
+    // year) are decided from all its text before any row is read, so one
+    // reading is enough.
     TTransactionList found;
     Run(pages, found);
     pages.clear();
-
-    if (m_dateOrderCorrected) {
-        // Rows were collected and the period read with the wrong day/month
-        // order; now that the statement has shown the right one, read it
-        // again from the pages as extracted. Only once: a statement that
-        // contradicts itself keeps what its second reading gives.
-        freeTransactions(found);
-        TDateHelper::SetStatementYear(startYear);
-        TDateHelper::ConsiderDotAsSeparator(startDots);
-        pages = snapshot.Restore();
-        Run(pages, found);
-        pages.clear();
-    }
 
     transactions.append(found);
     return true;
@@ -144,7 +63,6 @@ void TPDFStatementParser::resetTables()
     m_currentTable = nullptr;
     m_completeTables.clear();
     m_arena = std::make_unique<TElementArena>();
-    m_dateOrderCorrected = false;
 }
 
 void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
@@ -155,6 +73,8 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     const TSummaryBalances summary = FindSummaryBalances(pages);
     TDateHelper::ConsiderDotAsSeparator(true);
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
+    const TDocumentYear documentYear = DetectDocumentYear(pages);
+    const int givenYear = ApplyDocumentYear(documentYear, TDateHelper::StatementYear());
     ResetParserState();
     SetElementBankCode(0);
     TWalkState state;
@@ -164,13 +84,13 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
             walkPage(*page, state);
     }
 
-    m_dateOrderCorrected = false;
-    if (TDateHelper::RescanNeeded()) {
-        TDateHelper::SetConfirmedAsPreferredDateFormat();
-        m_dateOrderCorrected = true;
-    }
     const int firstRow = static_cast<int>(transactions.size());
     emitTables(transactions);
+    PlaceRowsBeforeAnchor(documentYear, transactions, firstRow);
+    // Without a printed year, and none read during the walk either, the
+    // rows carry the fallback year: the proof line says so.
+    if (documentYear.anchor <= 0 && TDateHelper::StatementYear() == givenYear)
+        m_balances.assumedYear = givenYear;
     AddSummaryBalances(summary, static_cast<int>(transactions.size()) - firstRow, m_balances.card, m_balances);
 }
 

@@ -16,9 +16,9 @@
 //
 // Process-wide state: resets CurrentBankCode and StatementKind, changes the
 // statement year and the date settings of TDateHelper (the statement year
-// stays as the statement left it; a day/month order contradicted by the
-// statement becomes the preferred order). Main thread only; two parsers
-// must never run at the same time.
+// stays as the statement left it; the day/month order the statement's own
+// dates voted for becomes the preferred order). Main thread only; two
+// parsers must never run at the same time.
 
 #include "model/statementbalances.h"
 #include "parser/walkstate.h"
@@ -51,9 +51,8 @@ public:
 
     // Reads the PDF at filename and appends its transactions. An unreadable
     // or empty file appends nothing; the result is always true (the caller
-    // reports an empty result). When the statement shows that the preferred
-    // day/month order was wrong, that order is corrected and the file is
-    // read once more, so only the second reading's transactions are kept.
+    // reports an empty result). The file is read once: its conventions are
+    // decided from all of its text before any row is read.
     bool Parse(const QString& filename, TTransactionList& transactions,
         const TPDFParserCallback& Callback = {});
 
@@ -95,7 +94,5 @@ private:
     std::unique_ptr<TElementArena> m_arena;
     std::vector<std::unique_ptr<TCompleteTable>> m_completeTables;
     TCompleteTable* m_currentTable = nullptr;
-    // Run switched the preferred day/month order before emitting.
-    bool m_dateOrderCorrected = false;
     TStatementBalances m_balances;
 };

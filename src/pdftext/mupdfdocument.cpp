@@ -7,9 +7,11 @@
 #include "pdftext/pdfdocument.h"
 
 #include "pdftext/mupdfchardevice.h"
+#include "pdftext/ownerpassword.h"
 
 #include <QFile>
 
+#include <cstring>
 #include <memory>
 
 extern "C" {
@@ -86,6 +88,52 @@ bool authenticate(fz_context* ctx, fz_document* doc, const char* password)
     return ok != 0;
 }
 
+// The standard security handler's /R, /Length and /O; false when the file
+// has no such dictionary. owner receives at most 48 bytes.
+bool readStandardEncryption(fz_context* ctx, fz_document* doc, int* revision, int* lengthBits,
+    unsigned char* owner, int* ownerLength)
+{
+    volatile bool found = false;
+    fz_try(ctx)
+    {
+        pdf_document* pdf = pdf_document_from_fz_document(ctx, doc);
+        pdf_obj* encrypt = pdf != nullptr ? pdf_dict_get(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Encrypt)) : nullptr;
+        if (encrypt != nullptr && pdf_name_eq(ctx, pdf_dict_get(ctx, encrypt, PDF_NAME(Filter)), PDF_NAME(Standard))) {
+            *revision = pdf_to_int(ctx, pdf_dict_get(ctx, encrypt, PDF_NAME(R)));
+            pdf_obj* length = pdf_dict_get(ctx, encrypt, PDF_NAME(Length));
+            *lengthBits = pdf_is_int(ctx, length) ? pdf_to_int(ctx, length) : 40;
+            size_t size = 0;
+            const char* bytes = pdf_to_string(ctx, pdf_dict_get(ctx, encrypt, PDF_NAME(O)), &size);
+            *ownerLength = static_cast<int>(size < 48 ? size : 48);
+            memcpy(owner, bytes, static_cast<size_t>(*ownerLength));
+            found = true;
+        }
+    }
+    fz_catch(ctx)
+        found = false;
+    return found;
+}
+
+// Files protected only against printing or copying have an empty owner
+// password; readers open them without asking, and so do we by reading the
+// user password back from the encryption dictionary.
+bool authenticateEmptyOwner(fz_context* ctx, fz_document* doc)
+{
+    int revision = 0;
+    int lengthBits = 0;
+    unsigned char owner[48] = {};
+    int ownerLength = 0;
+    if (!readStandardEncryption(ctx, doc, &revision, &lengthBits, owner, &ownerLength))
+        return false;
+    const TStandardEncryption encryption {revision, lengthBits,
+        QByteArray(reinterpret_cast<const char*>(owner), ownerLength)};
+    const std::optional<QByteArray> user = UserPasswordFromEmptyOwner(encryption);
+    if (!user.has_value())
+        return false;
+    const std::optional<QByteArray> utf8 = PdfDocBytesAsUtf8(*user);
+    return utf8.has_value() && authenticate(ctx, doc, utf8->constData());
+}
+
 int countPages(fz_context* ctx, fz_document* doc)
 {
     volatile int count = 0;
@@ -114,6 +162,23 @@ int pageRotation(fz_context* ctx, fz_document* doc, int index)
         degrees += 360;
     // Only quarter turns exist; anything else is ignored by viewers too.
     return degrees % 90 == 0 ? degrees : 0;
+}
+
+bool loadPage(fz_context* ctx, fz_document* doc, int index)
+{
+    fz_page* volatile page = nullptr;
+    volatile bool loaded = false;
+    fz_var(page);
+    fz_try(ctx)
+    {
+        page = fz_load_page(ctx, doc, index);
+        loaded = true;
+    }
+    fz_always(ctx)
+        fz_drop_page(ctx, page);
+    fz_catch(ctx)
+        loaded = false;
+    return loaded;
 }
 
 // Runs the page's content (annotations left out: the statement is the
@@ -203,7 +268,9 @@ TPdfOpenResult TPdfDocument::Open(const QString& fileName, const QString& passwo
     }
     if (needs == 1) {
         const QByteArray utf8 = password.toUtf8();
-        if (password.isEmpty() || !authenticate(m_impl->ctx, doc, utf8.constData())) {
+        const bool opened = password.isEmpty() ? authenticateEmptyOwner(m_impl->ctx, doc)
+                                               : authenticate(m_impl->ctx, doc, utf8.constData());
+        if (!opened) {
             Close();
             return TPdfOpenResult::NeedsPassword;
         }
@@ -226,6 +293,13 @@ int TPdfDocument::PageCount() const
     if (m_impl->doc == nullptr)
         return 0;
     return countPages(m_impl->ctx, m_impl->doc);
+}
+
+bool TPdfDocument::PageLoads(int number) const
+{
+    if (m_impl->doc == nullptr || number < 1 || number > PageCount())
+        return false;
+    return loadPage(m_impl->ctx, m_impl->doc, number - 1);
 }
 
 std::optional<TPdfPageChars> TPdfDocument::PageChars(int number) const

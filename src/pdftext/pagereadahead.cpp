@@ -1,6 +1,7 @@
 #include "pdftext/pagereadahead.h"
 
 #include "pdftext/pdfdocument.h"
+#include "pdftext/readingdirection.h"
 
 #include <algorithm>
 #include <exception>
@@ -89,6 +90,7 @@ void TPageReadAhead::read(TPdfDocument* document)
         try {
             page.loaded = document->ReadPageChars(number, chars);
             if (page.loaded) {
+                TurnToReadingDirection(chars);
                 page.width = chars.width;
                 page.height = chars.height;
                 page.blocks = BuildTextBlocks(chars, kWordGap);

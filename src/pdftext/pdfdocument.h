@@ -32,6 +32,9 @@ public:
 
     // 0 when nothing is open or the page tree cannot be read.
     int PageCount() const;
+    // Whether page number (1-based) of the page tree can be loaded, without
+    // reading its content: a download cut short promises pages it lacks.
+    bool PageLoads(int number) const;
 
     // The characters of page number (1-based). Empty when the page cannot
     // be loaded. A page whose content stream breaks part way yields the

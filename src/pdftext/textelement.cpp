@@ -3,6 +3,7 @@
 #include "pdftext/geometry.h"
 #include "pdftext/textline.h"
 #include "textvalues/amount.h"
+#include "textvalues/dateordervote.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/formatsettings.h"
 #include "textvalues/matchhelper.h"
@@ -140,8 +141,14 @@ void TTextElement::SetValue(const QString& text)
     }
 
     bool dateLike = TDateHelper::IsDate(text) && !text.contains(u'$');
-    if (dateLike && !twoDots && !text.contains(u'/') && !text.contains(u'-') && !text.contains(u' '))
-        dateLike = isCompactDateLength(text.size()) && !text.contains(u',') && !text.contains(u'.');
+    if (dateLike && !twoDots && !text.contains(u'/') && !text.contains(u'-') && !text.contains(u' ')) {
+        // '14.10' is a day and a month where the document dates with dots,
+        // an amount anywhere else.
+        const bool dottedDayMonth = TDateHelper::DocumentDatesUseDots() && TDateHelper::DotIsDateSeparator()
+            && IsPlainDottedDayMonth(text);
+        dateLike = dottedDayMonth
+            || (isCompactDateLength(text.size()) && !text.contains(u',') && !text.contains(u'.'));
+    }
 
     if (dateLike) {
         m_type = tedate;

@@ -55,9 +55,22 @@ void applySollHabenMarks(QString& s)
         s.prepend(u'-');
 }
 
+// 'DR.', 'CR.': some banks abbreviate the mark with a period.
+void dropMarkPeriod(QString& s)
+{
+    if (s.endsWith(QStringLiteral("DR.")) || s.endsWith(QStringLiteral("CR.")))
+        s.chop(1);
+}
+
 // Debit marks make the amount negative; a trailing C (credit) only goes.
 void applyDebitCreditMarks(QString& s)
 {
+    dropMarkPeriod(s);
+    // '998.00DR': the mark glued to the last digit.
+    if (s.size() > 2 && s.endsWith(QStringLiteral("DR")) && isAsciiDigit(s[s.size() - 3])) {
+        s.chop(2);
+        s += u'-';
+    }
     if (s.endsWith(QStringLiteral(" DR")))
         s.replace(QStringLiteral(" DR"), QStringLiteral("-"));
     if (s.endsWith(QStringLiteral("OD")))

@@ -9,6 +9,9 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 TAmountMark AmountMarkOf(const QString& text)
 {
     QStringView s = QStringView(text).trimmed();
+    // 'Dr.', 'Cr.': the mark abbreviated with a period.
+    if (s.size() > 3 && s.endsWith(u'.') && s[s.size() - 2].isLetter())
+        s.chop(1);
     qsizetype letters = 0;
     while (letters < s.size() && s[s.size() - 1 - letters].isLetter())
         ++letters;

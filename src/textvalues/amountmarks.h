@@ -2,7 +2,8 @@
 // Which way a printed amount's letter mark says the money went: 'DR',
 // 'Dr', 'D' and 'S' (Soll) mark a debit, 'CR', 'Cr', 'C' and 'H' (Haben)
 // a credit, spaced or right after the number, in any letter case
-// ('76.31 DR', '2,793.24 Cr', '1.320,00 D', '12,00H').
+// ('76.31 DR', '2,793.24 Cr', '1.320,00 D', '12,00H'), also abbreviated
+// with a period ('998.00Dr.').
 //
 // The value of such a text (amount.h) follows the older rule that reads
 // ' CR' as a minus; on a bank account a credit is money in, so callers

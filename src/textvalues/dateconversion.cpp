@@ -276,6 +276,8 @@ bool acceptYear(int written, int& year)
 // read again only when the second has changed.
 int thisCalendarYear()
 {
+    if (const TDateTime pinned = PinnedToday(); pinned != 0)
+        return YearOf(pinned);
     thread_local std::time_t readAt = 0;
     thread_local int year = 0;
     const std::time_t now = std::time(nullptr);

@@ -44,7 +44,7 @@ QString defaultFormatFor(const QString& format)
     return index >= 0 ? defaultFormats()[index] : defaultFormats().front();
 }
 
-int thisCalendarYear() { return QDate::currentDate().year(); }
+int thisCalendarYear() { return YearOf(Today()); }
 
 TDateState startState()
 {

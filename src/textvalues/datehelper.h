@@ -97,9 +97,10 @@ public:
     static void ConsiderDotAsSeparator(bool flag);
     static bool DotIsDateSeparator();
 
-    // Whether the statement being read prints its dates with dots
-    // ('02.01.', '04.03.24'): then a dotted amount no longer rules out
-    // dotted dates. Off at start.
+    // Whether the statement being read has its dot convention decided for
+    // the whole document (see parser/documentconventions.h): then no text
+    // typed later switches dotted dates off, and a plain '14.10' is a date
+    // exactly when dots separate date fields. Off at start.
     static void SetDocumentDatesUseDots(bool flag);
     static bool DocumentDatesUseDots();
 

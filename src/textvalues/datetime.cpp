@@ -154,6 +154,40 @@ TDateTime FromQDateTime(const QDateTime& dateTime)
     return day < 0 ? day - time : day + time;
 }
 
-TDateTime Today() { return FromQDate(QDate::currentDate()); }
+namespace {
 
-TDateTime Now() { return FromQDateTime(QDateTime::currentDateTime()); }
+// 0: the clock's day.
+TDateTime& pinnedToday()
+{
+    static TDateTime day = 0;
+    return day;
+}
+
+}  // namespace
+
+TDateTime Today()
+{
+    const TDateTime pinned = pinnedToday();
+    return pinned != 0 ? pinned : FromQDate(QDate::currentDate());
+}
+
+TDateTime Now()
+{
+    const TDateTime pinned = pinnedToday();
+    if (pinned == 0)
+        return FromQDateTime(QDateTime::currentDateTime());
+    return pinned + TimeOf(FromQDateTime(QDateTime::currentDateTime()));
+}
+
+TDateTime PinnedToday() { return pinnedToday(); }
+
+TScopedToday::TScopedToday(TDateTime day)
+    : m_saved(pinnedToday())
+{
+    pinnedToday() = DateOf(day);
+}
+
+TScopedToday::~TScopedToday()
+{
+    pinnedToday() = m_saved;
+}

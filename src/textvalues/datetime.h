@@ -52,6 +52,24 @@ TDateTime FromQDate(const QDate& date);
 QDateTime ToQDateTime(TDateTime date);
 TDateTime FromQDateTime(const QDateTime& dateTime);
 
-// Today at 00:00, and now with the time of day (local time).
+// Today at 00:00, and now with the time of day (local time). Both follow
+// a day pinned with TScopedToday.
 TDateTime Today();
 TDateTime Now();
+
+// Pins the day Today() gives (a day number; its time of day is dropped)
+// for the object's lifetime and restores the one before: tests read
+// statements as if on a day of their choosing. Main thread only.
+class TScopedToday {
+public:
+    explicit TScopedToday(TDateTime day);
+    ~TScopedToday();
+    TScopedToday(const TScopedToday&) = delete;
+    TScopedToday& operator=(const TScopedToday&) = delete;
+
+private:
+    TDateTime m_saved;
+};
+
+// The day pinned with TScopedToday, 0 when Today() reads the clock.
+TDateTime PinnedToday();

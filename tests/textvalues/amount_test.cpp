@@ -75,6 +75,22 @@ INSTANTIATE_TEST_SUITE_P(Signs, DotSeparatorTest, ::testing::Values(
     AmountCase{u"(-45.00)", true, -45, -45},
     AmountCase{u"--5", true, 5, 5}));
 
+// Marks glued to the number or abbreviated with a period read as their
+// spaced forms do.
+INSTANTIATE_TEST_SUITE_P(AbbreviatedMarks, DotSeparatorTest, ::testing::Values(
+    AmountCase{u"998.00DR", true, -998, -998},
+    AmountCase{u"998.00Dr.", true, -998, -998},
+    AmountCase{u"998.00 DR.", true, -998, -998},
+    AmountCase{u"26,425.24Cr.", true, -26425.24, -26425.24},
+    AmountCase{u"0.00Cr.", true, 0, 0},
+    AmountCase{u"DR.", false, 0, 0}));
+
+// Amounts below one printed without the leading zero.
+INSTANTIATE_TEST_SUITE_P(NoLeadingZero, DotSeparatorTest, ::testing::Values(
+    AmountCase{u".50", true, 0.5, 0.5},
+    AmountCase{u"-.50", true, -0.5, -0.5},
+    AmountCase{u".05 DR", true, -0.05, -0.05}));
+
 INSTANTIATE_TEST_SUITE_P(Currencies, DotSeparatorTest, ::testing::Values(
     AmountCase{u"$1,000.00", true, 1000, 1000},
     AmountCase{u"USD 12.00", true, 12, 12},

@@ -197,7 +197,10 @@ TEST(AmountMarks, DirectionOfEveryMark)
         {u"1.320,00 D", TAmountMark::Debit}, {u"2.418,77 C", TAmountMark::Credit},
         {u"12,00S", TAmountMark::Debit}, {u"12,00 H", TAmountMark::Credit}, {u"45.00cr", TAmountMark::Credit},
         {u"45.00", TAmountMark::None}, {u"45.00-", TAmountMark::None}, {u"CR", TAmountMark::None},
-        {u"12 MONTHS", TAmountMark::None}, {u"45.00 EUR", TAmountMark::None}};
+        {u"12 MONTHS", TAmountMark::None}, {u"45.00 EUR", TAmountMark::None},
+        // Abbreviated with a period, spaced or glued.
+        {u"998.00Dr.", TAmountMark::Debit}, {u"26,425.24Cr.", TAmountMark::Credit},
+        {u"998.00 DR.", TAmountMark::Debit}, {u"Dr.", TAmountMark::None}, {u"45.00 No.", TAmountMark::None}};
     for (const auto& c : cases)
         EXPECT_EQ(AmountMarkOf(QString::fromUtf16(c.text)), c.mark) << QString::fromUtf16(c.text).toStdString();
 }
