@@ -20,6 +20,10 @@ constexpr double kDaysAfterAnchor = 7;
 // A printed date this long after the bulk of the statement's dates is a
 // terms' effective date or a card's expiry, not its statement date.
 constexpr double kStrayDateDays = 400;
+// Periods and statement dates stand in the heading of the first pages;
+// reading every line of a long statement as a sentence would cost more
+// than the rest of the stage. Dates of their own runs count on every page.
+constexpr int kPagesWithHeadingLines = 2;
 
 bool hasDigit(const QString& text)
 {
@@ -92,6 +96,8 @@ TDocumentYear DetectDocumentYear(const TPageList& pages)
             if (const TDateTime date = fullDate(element->Value()); date > 0)
                 dates.push_back(date);
         }
+        if (page->Number > kPagesWithHeadingLines)
+            continue;
         for (const QString& line : lineTexts(*page)) {
             if (!hasDigit(line))
                 continue;

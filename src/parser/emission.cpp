@@ -261,7 +261,7 @@ void TTableEmitter::fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, co
         TDateTime d = 0;
         if (TDateHelper::ConvertDate(r.Value(), d, 0))
             x->SetDate(d);
-    } else if (k == amount) {
+    } else if (k == amount && r.isAmount()) {
         const double v = r.AmountValue();
         x->SetAmount(m_table.debits ? -std::fabs(v) : v);
     } else if (k == check) {
@@ -278,7 +278,8 @@ void TTableEmitter::fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, co
 bool TTableEmitter::isDropped(const TParsedTransaction& x, bool carried) const
 {
     const QString text = x.Memo() + x.CheckNum();
-    return x.Amount() == 0
+    // A row is a line with a printed amount, 0.00 included.
+    return !x.HasAmount()
         || (containsEntry(text, BalanceSummaryWords()) && !containsEntry(text, BalanceExceptionWords()))
         || matchesExactly(text, NonRowWords())
         || containsEntry(text, SummaryLineWords()) || matchesExactly(text, SummaryLineExactWords())
@@ -318,7 +319,7 @@ void TTableEmitter::applyPeriodYear(TParsedTransaction& x) const
 
 void TTableEmitter::keepSide(std::unique_ptr<TParsedTransaction> x)
 {
-    if (x == nullptr || x->Amount() == 0 || x->Date() == 0)
+    if (x == nullptr || !x->HasAmount() || x->Date() == 0)
         return;
     moveTypeIntoMemo(*x);
     checkMemo(*x);
@@ -351,7 +352,7 @@ void TTableEmitter::emitLine(const TLine& line)
     }
 
     // A description's second line printed as a row of its own.
-    if (m_previous != nullptr && x->Amount() == 0 && x->Date() > 0 && !x->Memo().isEmpty())
+    if (m_previous != nullptr && !x->HasAmount() && x->Date() > 0 && !x->Memo().isEmpty())
         m_previous->SetMemo(m_previous->Memo() + u' ' + x->Memo());
 
     takeCheckNumberFromReference(*x);

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <ctime>
 
@@ -31,6 +32,11 @@ const std::array<const char16_t*, 7> kWeekdayAbbreviations = {
     u"MON", u"TUE", u"WED", u"THU", u"FRI", u"SAT", u"SUN"};
 
 bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isAllAsciiDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
 
 bool isMonthAbbreviation(const QString& text)
 {
@@ -325,8 +331,10 @@ bool readParts(const QStringList& parts, const QString& s, const QString& text, 
         if (day < 1)
             continue;
 
+        // A year is digits: in 'PAYMENT 06/07' the word before the day
+        // and month is the description the date ends, not a year 2000.
         const QString y = Trim(parts[at.year]);
-        const int writtenYear = y.isEmpty() ? -1 : StrToIntDef(y, 0);
+        const int writtenYear = y.isEmpty() || !isAllAsciiDigits(y) ? -1 : StrToIntDef(y, 0);
         int year = 0;
         if (writtenYear < 0 || !acceptYear(writtenYear, year))
             continue;

@@ -62,7 +62,11 @@ TNumericDate readNumericDate(QStringView text)
 
 TDateOrderVote DateOrderVoteOf(QStringView text)
 {
-    const TNumericDate date = readNumericDate(text.trimmed());
+    const QStringView trimmed = text.trimmed();
+    // 'dd.mm' alone may as well be an amount ('31.12'): it tells nothing.
+    if (trimmed.count(u'.') == 1 && !trimmed.endsWith(u'.'))
+        return TDateOrderVote::None;
+    const TNumericDate date = readNumericDate(trimmed);
     if (!date.valid)
         return TDateOrderVote::None;
     if (date.first > 12 && date.second <= 12)

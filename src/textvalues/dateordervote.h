@@ -6,7 +6,8 @@
 //
 // The whole text must be the date: one or two digits, a separator ("/",
 // "-" or "."), one or two digits, and optionally the same separator and a
-// year of two or four digits, or a trailing dot after day and month.
+// year of two or four digits, or a trailing dot after day and month. A
+// plain 'dd.mm' does not vote: it may as well be an amount ('31.12').
 // Year-first dates ('2024-12-25') need no vote: their shape tells.
 //
 // Pure; any input is safe.

@@ -114,6 +114,19 @@ TEST_F(CommandLineConversionTest, CommandLineFormsAndExitStatuses)
     writeFile(html, "\xEF\xBB\xBF  <!DOCTYPE html>\n<html><body>Session expired</body></html>\n");
     const QString cut = out(QStringLiteral("cut.pdf"));
     writeFile(cut, readAll(good).left(3000));
+    // Padding or a mail gateway's trailer after a complete file.
+    const QString padded = out(QStringLiteral("padded.pdf"));
+    writeFile(padded, readAll(good) + QByteArray(2048, '\0'));
+    const QString trailed = out(QStringLiteral("trailed.pdf"));
+    writeFile(trailed, readAll(good) + QByteArray("\r\n-- \r\nScanned by MailGuard. No virus found.\r\n").repeated(40));
+    // Cut after its last object: the cross-reference and trailer are gone.
+    const QString cutAtXref = out(QStringLiteral("cutxref.pdf"));
+    {
+        const QByteArray whole = readAll(good);
+        writeFile(cutAtXref, whole.left(whole.lastIndexOf("\nxref")));
+    }
+    const QString ownerOnly = testpaths::dataFile(QStringLiteral("tern_owner_only_rc4_128.pdf"));
+    const QString turned = testpaths::dataFile(QStringLiteral("ashgrove_turned_90.pdf"));
     const QString locked = out(QStringLiteral("locked.pdf"));
     ASSERT_TRUE(writeSmallStatement(locked, QStringLiteral("s3cret")));
     const QString unlocked = out(QStringLiteral("unlocked.pdf"));
@@ -145,6 +158,13 @@ TEST_F(CommandLineConversionTest, CommandLineFormsAndExitStatuses)
         {"missing file", {o, output, missing}, 4, {QStringLiteral("missing.pdf: no such file"), QStringLiteral("not written")}, false},
         {"HTML page", {o, output, html}, 4, {QStringLiteral("page.pdf: not a PDF: it is a web page")}, false},
         {"truncated PDF", {o, output, cut}, 4, {QStringLiteral("cut.pdf: damaged PDF")}, false},
+        {"PDF cut before its cross-reference", {o, output, cutAtXref}, 4, {QStringLiteral("cutxref.pdf: damaged PDF")}, false},
+        {"complete PDF followed by 2 KB of zeros", {o, output, padded}, 0, {}, true},
+        {"complete PDF followed by a mail trailer", {o, output, trailed}, 0, {}, true},
+        {"PDF protected only against changes", {o, output, ownerOnly}, 0,
+         {QStringLiteral("tern_owner_only_rc4_128.pdf: 8 transactions, balance proven")}, true},
+        {"page stored turned a quarter", {o, output, turned}, 0,
+         {QStringLiteral("ashgrove_turned_90.pdf: 18 transactions, balance proven")}, true},
         {"image-only PDF", {o, output, scanned}, 4, {QStringLiteral("scanned_page.pdf: no text in this PDF")}, false},
         {"protected PDF without a password", {o, output, locked}, 4,
          {QStringLiteral("locked.pdf: the PDF is protected by a password"), QStringLiteral("--password-file")}, false},

@@ -280,10 +280,10 @@ TEST_P(SampleVerdicts, ProveTheirPrintedBalances)
 INSTANTIATE_TEST_SUITE_P(Samples, SampleVerdicts, ::testing::ValuesIn(kVerdicts),
     [](const ::testing::TestParamInfo<TExpectedVerdict>& info) { return std::string(info.param.statement); });
 
-TEST_F(StatementsTest, DayMonthOrderIsLearntAndTheFileReadAgain)
+TEST_F(StatementsTest, DayMonthOrderIsTheOneTheStatementsDatesVoteFor)
 {
-    // Read with month-day first, the statement's 13-03-2024 proves the
-    // order wrong; the second reading gives March dates throughout.
+    // Preferred month-day first, the statement's 13-03-2024 and the like
+    // vote day first before any row is read: March dates throughout.
     TPDFStatementParser parser;
     parser.Parse(testpaths::dataFile(QStringLiteral("zuiderzee_rekening_2024_03.pdf")), found);
     EXPECT_EQ(TDateHelper::PreferredDateFormat(), QStringLiteral("d/m/y"));

@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(NotDates, ConvertDateTest, ::testing::Values(
     ConvertCase{u"balance 01/01/2020", std::nullopt},
     ConvertCase{u"1/2/3/4", std::nullopt},
     ConvertCase{u"12345", std::nullopt},
+    // A date is a whole run: a description that ends in one is none.
+    ConvertCase{u"PAYMENT 06/07", std::nullopt},
+    ConvertCase{u"REF12/05", std::nullopt},
+    ConvertCase{u"TRANSFER TO SAVINGS 03/14", std::nullopt},
     ConvertCase{u"", std::nullopt}));
 
 TEST_F(DateFixture, DotIsNoSeparatorWhenSwitchedOff)

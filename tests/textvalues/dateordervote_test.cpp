@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Silent, DateOrderVoteTest, ::testing::Values(
     // Either order reads these.
     VoteCase{u"05/07/2024", TDateOrderVote::None},
     VoteCase{u"12/12/12", TDateOrderVote::None},
+    // A day and month joined by one dot may be an amount.
+    VoteCase{u"31.12", TDateOrderVote::None},
     // Month names, years first, fields out of range, mixed separators.
     VoteCase{u"Jan 15, 2024", TDateOrderVote::None},
     VoteCase{u"15 JAN 2024", TDateOrderVote::None},
