@@ -380,6 +380,9 @@ bool readDate(const QString& printed, TDateTime& date, const QString& dateFormat
         return false;
 
     QString s = text;
+    // '01/02 TO': a period's first date with its range word; the word goes.
+    if (s.size() > 3 && s.endsWith(QStringLiteral(" TO"), Qt::CaseInsensitive))
+        s.chop(3);
     dropTimeOfDay(s);
     dropUtcSuffix(s);
     dropWeekdays(s);

@@ -85,3 +85,20 @@ TEST_F(ProofSummary, OneTransactionIsSingular)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProofSummary, SaysWhenTheYearWasAssumed)
+{
+    TBalanceProof proof;
+    proof.verdict = TProofVerdict::NoBalances;
+    TStatementBalances balances;
+    balances.assumedYear = 2031;
+    EXPECT_EQ(ProofSummaryLine(QStringLiteral("march.pdf"), m_list, proof, balances),
+        QStringLiteral("march.pdf: 20 transactions, no balances printed; no year printed, 2031 assumed"));
+    balances.assumedYear = 0;
+    EXPECT_EQ(ProofSummaryLine(QStringLiteral("march.pdf"), m_list, proof, balances),
+        QStringLiteral("march.pdf: 20 transactions, no balances printed"));
+}
+
+}  // namespace

@@ -195,7 +195,9 @@ TEST(DocumentYear, ThePeriodElseTheLatestFullDate)
         {"a period in one run", {{"Statement period 01/07/2015 to 07/31/2015", 50, 40, 250}}, QDate(2015, 7, 31), true},
         {"a period across runs of one line",
          {{"Period", 50, 40}, {"06/01/2019", 90, 40}, {"to", 150, 40}, {"06/30/2019", 170, 40}}, QDate(2019, 6, 30), true},
-        {"a period written as a sentence", {{"Zeitraum 01.02.2024 bis 29.02.2024", 50, 40, 250}}, QDate(2024, 2, 29), true},
+        {"a period written as a sentence in a document dated with dots",
+         {{"Zeitraum 01.02.2024 bis 29.02.2024", 50, 40, 250}, {"01.02.", 50, 80}, {"15.02.", 50, 95}},
+         QDate(2024, 2, 29), true},
         {"the statement date", {{"STATEMENT DATE: August 15, 2014", 50, 40, 200}, {"PREVIOUS STATEMENT: July 14, 2014", 50, 60, 200}},
          QDate(2014, 8, 15), false},
         {"a terms date years ahead is no statement date",
@@ -209,6 +211,8 @@ TEST(DocumentYear, ThePeriodElseTheLatestFullDate)
         list.push_back(std::make_unique<TPage>());
         for (const TRun& run : c.runs)
             AddRun(*list.back(), run);
+        // Read as the parser reads it: under the document's conventions.
+        const TDocumentConventionsScope conventions(DetectDocumentConventions(list), list);
         const TDocumentYear year = DetectDocumentYear(list);
         EXPECT_EQ(year.anchor > 0 ? ToQDate(year.anchor) : QDate(), c.anchor);
         EXPECT_EQ(year.fromPeriod, c.fromPeriod);

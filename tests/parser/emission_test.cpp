@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmissionRows,
     ::testing::Values(TDroppedRow {"Opening balance", "1,234.56", false},
         TDroppedRow {"Total deposits", "500.00", false}, TDroppedRow {"Credit balance", "12.00", true},
         TDroppedRow {"TOTAL", "12.00", false}, TDroppedRow {"Nil", "12.00", false},
-        TDroppedRow {"Coffee", "0.00", false}, TDroppedRow {"Coffee", "", false},
+        // A printed 0.00 is a row; a line without any amount is none.
+        TDroppedRow {"Coffee", "0.00", true}, TDroppedRow {"Coffee", "", false},
         TDroppedRow {"Coffee", "12.00", true}));
 
 TEST_F(EmissionTest, UndatedRowsAreDropped)
