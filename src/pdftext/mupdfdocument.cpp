@@ -101,7 +101,8 @@ bool readStandardEncryption(fz_context* ctx, fz_document* doc, int* revision, in
         if (encrypt != nullptr && pdf_name_eq(ctx, pdf_dict_get(ctx, encrypt, PDF_NAME(Filter)), PDF_NAME(Standard))) {
             *revision = pdf_to_int(ctx, pdf_dict_get(ctx, encrypt, PDF_NAME(R)));
             pdf_obj* length = pdf_dict_get(ctx, encrypt, PDF_NAME(Length));
-            *lengthBits = pdf_is_int(ctx, length) ? pdf_to_int(ctx, length) : 40;
+            // Absent, it is 40 bits, but 128 where crypt filters (revision 4) hold it.
+            *lengthBits = pdf_is_int(ctx, length) ? pdf_to_int(ctx, length) : (*revision >= 4 ? 128 : 40);
             size_t size = 0;
             const char* bytes = pdf_to_string(ctx, pdf_dict_get(ctx, encrypt, PDF_NAME(O)), &size);
             *ownerLength = static_cast<int>(size < 48 ? size : 48);

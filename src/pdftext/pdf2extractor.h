@@ -7,7 +7,8 @@
 // one-line input dialog); without a prompt, as on the command line, an
 // encrypted file yields no pages and stderr says why.
 //
-// Pages are made upright; coordinates as in textelement.h. Main thread only
+// Pages are made upright and turned so that their text runs left to right
+// (readingdirection.h); coordinates as in textelement.h. Main thread only
 // (the prompt and the typing of elements use process-wide state).
 
 #include <QString>

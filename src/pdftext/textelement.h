@@ -9,10 +9,13 @@
 // 64 bits and saturate at the int range.
 //
 // Typing: every SetValue recomputes ElementType from the text with the date
-// and amount rules of textvalues. It also changes process-wide date state:
-// the first value that shows a "/" date or a dotted number switches dotted
-// dates off (TDateHelper::ConsiderDotAsSeparator(false)) for the rest of the
-// run. Main thread only.
+// and amount rules of textvalues. Until a document's conventions are decided
+// (TDateHelper::DocumentDatesUseDots, set by the parser's conventions stage)
+// it also changes process-wide date state: the first value that shows a "/"
+// date or a dotted number switches dotted dates off
+// (TDateHelper::ConsiderDotAsSeparator(false)); once they are decided no
+// value switches anything, and a plain '14.10' is a date exactly where dots
+// separate date fields. Main thread only.
 //
 // Ownership: an element is owned by its page (TPage::Texts) or by whoever
 // created it standalone (the parser's arena); lines and tables only refer to
