@@ -9,6 +9,7 @@
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
 #include "parser/parserstate.h"
+#include "parser/readingchooser.h"
 #include "parser/sections.h"
 #include "parser/statementperiod.h"
 #include "parser/summarybalances.h"
@@ -135,8 +136,31 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
         pages.clear();
     }
 
+    preferProvenGeometry(snapshot.Restore(), found);
     transactions.append(found);
     return true;
+}
+
+void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found)
+{
+    const TBalanceProof walked = ProveRows(ProofRowsOf(found), m_balances);
+    if (walked.verdict == TProofVerdict::Proven || walked.verdict == TProofVerdict::Repaired)
+        return;
+    // The runs are typed with the document's own conventions, as for the walk.
+    TDateHelper::ConsiderDotAsSeparator(true);
+    const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
+    TTransactionList read;
+    const TGeometricReading reading =
+        ReadByGeometry(pages, StatementKind == kStatementKindCard, FindSummaryBalances(pages), read);
+    // The walk's reading stays unless the balances prove the other one, or
+    // the walk found nothing at all.
+    if (reading.rows == 0 || !(reading.Proven() || found.isEmpty())) {
+        freeTransactions(read);
+        return;
+    }
+    freeTransactions(found);
+    found = read;
+    m_balances = reading.balances;
 }
 
 void TPDFStatementParser::resetTables()
