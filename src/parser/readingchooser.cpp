@@ -133,7 +133,7 @@ bool listsNewestFirst(const TReadTable& table)
 }
 
 TReading readWith(const std::vector<TReadTable>& tables, const TSignRule& rule, bool card,
-    const TSummaryBalances& summary)
+    const TSummaryBalances& summary, const TStatementBalances& printed)
 {
     TReading reading;
     for (const TReadTable& table : tables) {
@@ -154,6 +154,10 @@ TReading readWith(const std::vector<TReadTable>& tables, const TSignRule& rule, 
         }
     }
     reading.balances.card = card;
+    if (!reading.balances.totalIn)
+        reading.balances.totalIn = printed.totalIn;
+    if (!reading.balances.totalOut)
+        reading.balances.totalOut = printed.totalOut;
     AddSummaryBalances(summary, static_cast<int>(reading.transactions.size()), card, reading.balances);
     std::vector<TProofRow> proofRows;
     proofRows.reserve(reading.transactions.size());
@@ -184,7 +188,7 @@ std::vector<TProofRow> ProofRowsOf(const TTransactionList& transactions)
 }
 
 TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSummaryBalances& summary,
-    TTransactionList& transactions)
+    const TStatementBalances& printed, TTransactionList& transactions)
 {
     TGeometricReading result;
     const std::vector<TReadTable> tables = ReadTables(pages);
@@ -198,7 +202,7 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         {false, true, false}, {false, true, true}};
     std::optional<TReading> chosen;
     for (const TSignRule& rule : rules) {
-        TReading reading = readWith(tables, rule, card, summary);
+        TReading reading = readWith(tables, rule, card, summary, printed);
         if (!chosen)
             chosen = reading;
         if (proven(reading.proof)) {

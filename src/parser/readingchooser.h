@@ -31,8 +31,10 @@ struct TGeometricReading {
 // Reads the pages by geometry and appends the chosen reading's
 // transactions (none when no table is found). card: the statement is a
 // card's, whose purchases are money out and whose printed balance is owed.
+// printed: totals found outside the tables, which the tables' own totals
+// lines take precedence over.
 TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSummaryBalances& summary,
-    TTransactionList& transactions);
+    const TStatementBalances& printed, TTransactionList& transactions);
 
 // The proof rows of transactions already made (amounts, printed balances).
 std::vector<TProofRow> ProofRowsOf(const TTransactionList& transactions);

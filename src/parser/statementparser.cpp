@@ -6,6 +6,7 @@
 #include "parser/elementarena.h"
 #include "parser/emission.h"
 #include "parser/headerrecognition.h"
+#include "parser/labelledbalances.h"
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
 #include "parser/parserstate.h"
@@ -150,8 +151,17 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
     TDateHelper::ConsiderDotAsSeparator(true);
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     TTransactionList read;
+    TSummaryBalances summary = FindSummaryBalances(pages);
+    const TLabelledBalances labelled = FindLabelledBalances(pages);
+    if (!summary.opening)
+        summary.opening = labelled.balances.opening;
+    if (!summary.closing)
+        summary.closing = labelled.balances.closing;
+    TStatementBalances printed;
+    printed.totalIn = labelled.totalIn;
+    printed.totalOut = labelled.totalOut;
     const TGeometricReading reading =
-        ReadByGeometry(pages, StatementKind == kStatementKindCard, FindSummaryBalances(pages), read);
+        ReadByGeometry(pages, StatementKind == kStatementKindCard, summary, printed, read);
     // The walk's reading stays unless the balances prove the other one, or
     // the walk found nothing at all.
     if (reading.rows == 0 || !(reading.Proven() || found.isEmpty())) {

@@ -12,9 +12,6 @@
 
 namespace {
 
-// A text run this long that reaches over two columns is a sentence of the
-// page, not a cell: the table has ended.
-constexpr int kMinCrossingTextLength = 12;
 // A sign or a debit/credit mark ('-', 'CR', 'Dr.') is this short.
 constexpr int kMaxMarkLength = 3;
 
@@ -62,12 +59,30 @@ int columnOf(const TTextElement& run, const std::vector<TColumnBand>& columns, b
     return best;
 }
 
+// Text is printed from its column's left edge: it belongs to the last
+// column that starts at or left of it, however far it runs on.
+int textColumnOf(const TTextElement& run, const std::vector<TColumnBand>& columns)
+{
+    int found = columns.empty() ? -1 : 0;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (columns[k].left <= std::int64_t {run.Left} + run.Height)
+            found = static_cast<int>(k);
+    }
+    return found;
+}
+
+bool reachesMoneyColumn(const TTextElement& run, const std::vector<TColumnBand>& columns)
+{
+    return std::any_of(columns.cbegin(), columns.cend(),
+        [&](const TColumnBand& column) { return IsMoneyRole(column.role) && overlapOf(run, column) > 0; });
+}
+
 struct TLineCells {
     TDateTime date = 0;
     TDateTime valueDate = 0;
     QString description;
     QString money[4];  // debit, credit, amount, balance texts
-    bool crossing = false;  // a long text reached across columns
+    bool crossing = false;  // words stood in a money column: the table has ended
 };
 
 int moneySlot(TTitleRole role)
@@ -110,19 +125,24 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
         const QString text = run->Value().trimmed();
         const TDateTime printedDate = DateOfRun(*run);
         const bool amount = run->isAmount() && printedDate == 0;
-        const int k = columnOf(*run, columns, amount);
+        // Words hold letters; a figure misprinted with a letter ('2,540.BB')
+        // is still a figure.
+        const bool words = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); })
+            && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        const bool mark = text.size() <= kMaxMarkLength;
+        const int k = amount || printedDate > 0 || !words || mark ? columnOf(*run, columns, amount)
+                                                                  : textColumnOf(*run, columns);
         if (k < 0)
             continue;
         const TColumnBand& column = columns[static_cast<std::size_t>(k)];
-        if (!amount && printedDate == 0 && text.size() >= kMinCrossingTextLength) {
-            int reached = 0;
-            for (const TColumnBand& other : columns)
-                reached += overlapOf(*run, other) > 0 ? 1 : 0;
-            if (reached > 1 && IsMoneyRole(column.role))
-                cells.crossing = true;
-        }
         const int slot = moneySlot(column.role);
-        if (slot >= 0 && (amount || text.size() <= kMaxMarkLength)) {
+        if (words && !mark && printedDate == 0 && reachesMoneyColumn(*run, columns)) {
+            // Words over a money column belong to a box of another layout
+            // (totals, a summary under the table), not to a row.
+            cells.crossing = true;
+            continue;
+        }
+        if (slot >= 0 && (amount || !words || mark)) {
             // A sign or mark printed apart from its figure ('-' '228,61',
             // '120.00' 'CR') joins it.
             appendText(cells.money[slot], text);

@@ -4,10 +4,13 @@
 //
 // A table starts at a title row (titlebands.h) and takes the lines below
 // it, on its page and the following ones, until a new title row or a line
-// that does not fit its columns (a run of text reaching across two
-// columns: the small print after a table). Each run of a line belongs to
-// the column it overlaps most, or stands nearest to; runs of one column
-// join into one cell. A line with money in a money column is a row; lines
+// that does not fit its columns (words standing over a money column: a box
+// of totals or the small print after a table). A figure or a date belongs
+// to the column it overlaps most, or stands nearest to (figures look among
+// the money columns first); words belong to the last column that starts at
+// or left of them, as text is printed from its column's left edge. Runs of
+// one column join into one cell, a sign or mark printed apart joins its
+// figure. A column whose title no list knows still takes its runs. A line with money in a money column is a row; lines
 // with text only are the lines of a description, attached to the row
 // below them when that row prints no description of its own, else to the
 // row above. A row without a date takes the date of the row before it.
