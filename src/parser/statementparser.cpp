@@ -96,6 +96,12 @@ void freeTransactions(TTransactionList& transactions)
     transactions.clear();
 }
 
+bool provenByBalances(const TTransactionList& transactions, const TStatementBalances& balances)
+{
+    const TBalanceProof proof = ProveRows(ProofRowsOf(transactions), balances);
+    return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
+}
+
 }  // namespace
 
 TPDFStatementParser::TPDFStatementParser()
@@ -137,16 +143,14 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
         pages.clear();
     }
 
-    preferProvenGeometry(snapshot.Restore(), found);
+    if (!provenByBalances(found, m_balances))
+        preferProvenGeometry(snapshot.Restore(), found);
     transactions.append(found);
     return true;
 }
 
 void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found)
 {
-    const TBalanceProof walked = ProveRows(ProofRowsOf(found), m_balances);
-    if (walked.verdict == TProofVerdict::Proven || walked.verdict == TProofVerdict::Repaired)
-        return;
     // The runs are typed with the document's own conventions, as for the walk.
     TDateHelper::ConsiderDotAsSeparator(true);
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
