@@ -4,6 +4,7 @@
 #include "model/parsedtransaction.h"
 #include "parser/parsercommons.h"
 #include "parser/tablereading.h"
+#include "parser/titlebands.h"
 #include "textvalues/amountmarks.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ double markedValue(const TMoneyCell& cell, bool card)
 }
 
 // The row's amount in account sign under the rule; none when it prints none.
-std::optional<double> signedAmount(const TReadRow& row, const TSignRule& rule, bool card)
+std::optional<double> signedAmount(const TReadRow& row, int section, const TSignRule& rule, bool card)
 {
     double value = 0;
     bool printed = false;
@@ -58,6 +59,10 @@ std::optional<double> signedAmount(const TReadRow& row, const TSignRule& rule, b
     }
     if (row.amount) {
         double v = markedValue(*row.amount, card);
+        // Unsigned amounts under a heading that says which way they go.
+        if (!card && v >= 0 && AmountMarkOf(row.amount->text) == TAmountMark::None
+            && (section == kSectionMoneyIn || section == kSectionMoneyOut))
+            v = section == kSectionMoneyIn ? v : -v;
         // A card prints purchases as positive amounts: money out.
         if (card)
             v = -v;
@@ -94,6 +99,20 @@ std::optional<double> lineValue(const TReadRow& row, bool card)
     return std::nullopt;
 }
 
+// Two different totals of one kind (section or page subtotals) check
+// nothing.
+void keepTotal(std::optional<double>& total, bool& doubtful, double value)
+{
+    if (doubtful)
+        return;
+    if (total && std::fabs(*total - value) >= 0.005) {
+        total.reset();
+        doubtful = true;
+        return;
+    }
+    total = value;
+}
+
 void noteBalanceLine(const TReadRow& row, int afterRow, bool card, TStatementBalances& balances)
 {
     const std::optional<double> value = lineValue(row, card);
@@ -106,12 +125,10 @@ void noteBalanceLine(const TReadRow& row, int afterRow, bool card, TStatementBal
         balances.lines.push_back({afterRow, *value, row.balanceKind == TBalanceLineKind::Closing});
         return;
     case TBalanceLineKind::TotalOut:
-        if (!balances.totalOut)
-            balances.totalOut = std::fabs(*value);
+        keepTotal(balances.totalOut, balances.doubtfulOut, std::fabs(*value));
         return;
     case TBalanceLineKind::TotalIn:
-        if (!balances.totalIn)
-            balances.totalIn = std::fabs(*value);
+        keepTotal(balances.totalIn, balances.doubtfulIn, std::fabs(*value));
         return;
     default:
         return;
@@ -147,16 +164,16 @@ TReading readWith(const std::vector<TReadTable>& tables, const TSignRule& rule, 
                 noteBalanceLine(*row, static_cast<int>(reading.transactions.size()), card, reading.balances);
                 continue;
             }
-            const std::optional<double> amount = signedAmount(*row, rule, card);
+            const std::optional<double> amount = signedAmount(*row, table.section, rule, card);
             if (!amount || row->date == 0)
                 continue;
             reading.transactions.push_back({row, *amount, balanceOf(*row, card)});
         }
     }
     reading.balances.card = card;
-    if (!reading.balances.totalIn)
+    if (!reading.balances.totalIn && !reading.balances.doubtfulIn)
         reading.balances.totalIn = printed.totalIn;
-    if (!reading.balances.totalOut)
+    if (!reading.balances.totalOut && !reading.balances.doubtfulOut)
         reading.balances.totalOut = printed.totalOut;
     AddSummaryBalances(summary, static_cast<int>(reading.transactions.size()), card, reading.balances);
     std::vector<TProofRow> proofRows;

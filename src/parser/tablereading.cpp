@@ -4,6 +4,8 @@
 #include "parser/rundates.h"
 #include "parser/titlebands.h"
 #include "parser/titlewords.h"
+
+#include <QStringList>
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 
@@ -159,6 +161,14 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
     return cells;
 }
 
+bool startsWithTotalsWord(const QString& text)
+{
+    static const QStringList words {u"TOTAL"_qs, u"TOTALS"_qs, u"SUMME"_qs, u"TOTAAL"_qs, u"TOTALE"_qs,
+        u"SUMA"_qs, u"TOTALES"_qs};
+    const QString first = text.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+    return words.contains(first);
+}
+
 std::optional<TMoneyCell> moneyCell(const QString& text)
 {
     if (text.isEmpty())
@@ -174,7 +184,7 @@ public:
     std::vector<TReadTable> read(const std::vector<std::unique_ptr<TPage>>& pages);
 
 private:
-    void startTable(std::vector<TColumnBand> columns);
+    void startTable(std::vector<TColumnBand> columns, int section);
     void takeLine(const TLineCells& cells);
     void closeTable();
 
@@ -199,11 +209,12 @@ void TTableReader::closeTable()
     m_open = false;
 }
 
-void TTableReader::startTable(std::vector<TColumnBand> columns)
+void TTableReader::startTable(std::vector<TColumnBand> columns, int section)
 {
     closeTable();
     m_columns = std::move(columns);
-    m_open = true;
+    m_open = section != kSectionBalances;
+    m_table.section = section;
     m_lastDate = 0;
     for (const TColumnBand& column : m_columns) {
         m_table.hasDebit = m_table.hasDebit || column.role == TTitleRole::Debit;
@@ -229,6 +240,12 @@ void TTableReader::takeLine(const TLineCells& cells)
         return;
     }
     row.balanceKind = ClassifyBalanceLine(cells.description);
+    if (row.balanceKind == TBalanceLineKind::None && cells.date == 0 && cells.valueDate == 0
+        && startsWithTotalsWord(cells.description)) {
+        row.balanceKind = m_table.section == kSectionMoneyIn ? TBalanceLineKind::TotalIn
+            : m_table.section == kSectionMoneyOut           ? TBalanceLineKind::TotalOut
+                                                            : TBalanceLineKind::Totals;
+    }
     if (!money && row.balanceKind == TBalanceLineKind::None) {
         // A balance alone on a line that names no balance: the day's
         // balance printed under its last row.
@@ -271,7 +288,8 @@ std::vector<TReadTable> TTableReader::read(const std::vector<std::unique_ptr<TPa
         m_rowsOnPage = false;
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
             if (std::optional<TTitleRow> titles = TitleRowAt(lines, i)) {
-                startTable(std::move(titles->columns));
+                const int section = SectionOfHeading(lines, *titles);
+                startTable(std::move(titles->columns), section);
                 m_rowsOnPage = true;
                 i = titles->lastLine;
                 continue;

@@ -15,7 +15,9 @@
 // below them when that row prints no description of its own, else to the
 // row above. A row without a date takes the date of the row before it.
 // Rows whose description names a balance or a total are the statement's
-// balance lines, not transactions.
+// balance lines, not transactions; so is an undated row that begins with
+// a totals word. A table under a heading of balances ('Daily Ending
+// Balance') holds no transactions.
 //
 // Values are kept as printed; the signs are decided by the reading
 // (readingchooser.h). Reads the date settings of TDateHelper through the
@@ -58,6 +60,9 @@ struct TReadTable {
     bool hasCredit = false;
     bool hasAmount = false;
     bool hasBalance = false;
+    // The heading over the table: kSectionMoneyIn or kSectionMoneyOut when
+    // it says which way unsigned amounts go (titlebands.h).
+    int section = 0;
 };
 
 // The tables of the pages in document order; none when no title row with

@@ -18,6 +18,9 @@ constexpr double kStackedLineGap = 2.2;
 constexpr int kRowsLookedAt = 8;
 // Up to two title lines stand over the row's main line.
 constexpr int kMaxLinesAbove = 2;
+// A section heading stands within this many of its own line heights over
+// the titles.
+constexpr int kHeadingGap = 3;
 
 bool overlaps(int leftA, int rightA, int leftB, int rightB)
 {
@@ -94,7 +97,42 @@ bool holdsRoles(const std::vector<TColumnBand>& titles)
     return date && money;
 }
 
+// Words of a section heading that say which way its table's money goes.
+int directionOfWords(const QStringList& words)
+{
+    static const QStringList in {u"DEPOSIT"_qs, u"CREDIT"_qs, u"ADDITION"_qs, u"RECEIPT"_qs, u"LODGEMENT"_qs};
+    static const QStringList out {u"WITHDRAWAL"_qs, u"CHEQUE"_qs, u"DEBIT"_qs, u"FEE"_qs, u"CHARGE"_qs,
+        u"PURCHASE"_qs};
+    static const QStringList balance {u"BALANCE"_qs, u"SALDO"_qs, u"SOLDE"_qs, u"KONTOSTAND"_qs};
+    bool moneyIn = false;
+    bool moneyOut = false;
+    bool balances = false;
+    for (const QString& word : words) {
+        moneyIn = moneyIn || in.contains(word);
+        moneyOut = moneyOut || out.contains(word);
+        balances = balances || balance.contains(word);
+    }
+    if (moneyIn != moneyOut)
+        return moneyIn ? kSectionMoneyIn : kSectionMoneyOut;
+    return balances && !moneyIn ? kSectionBalances : kSectionUnknown;
+}
+
 }  // namespace
+
+int SectionOfHeading(const std::vector<TPageLine>& lines, const TTitleRow& row)
+{
+    const int above = row.firstLine - 1;
+    if (above < 0)
+        return kSectionUnknown;
+    const TPageLine& heading = lines[static_cast<std::size_t>(above)];
+    const TPageLine& titles = lines[static_cast<std::size_t>(row.firstLine)];
+    if (titles.top - heading.bottom > kHeadingGap * std::max(1, heading.height) || !holdsOnlyText(heading))
+        return kSectionUnknown;
+    QString text;
+    for (const TTextElement* run : heading.runs)
+        text += run->Value() + u' ';
+    return directionOfWords(FoldedTitleWords(text));
+}
 
 bool IsDatedAmountLine(const TPageLine& line)
 {
@@ -129,7 +167,9 @@ std::optional<TTitleRow> TitleRowAt(const std::vector<TPageLine>& lines, int ind
     for (int above = index - 1; above >= 0 && index - above <= kMaxLinesAbove; --above) {
         const TPageLine& over = lines[static_cast<std::size_t>(above)];
         const TPageLine& under = lines[static_cast<std::size_t>(above + 1)];
-        if (under.top - over.bottom > kStackedLineGap * std::max(1, under.height))
+        // A heading over the table is printed larger than its titles.
+        if (under.top - over.bottom > kStackedLineGap * std::max(1, under.height)
+            || over.height > under.height + under.height / 3)
             break;
         std::vector<TColumnBand> stacked = titles;
         if (!stackOver(over, stacked))

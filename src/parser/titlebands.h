@@ -37,5 +37,15 @@ struct TTitleRow {
 // The title row whose main line is lines[index], when there is one.
 std::optional<TTitleRow> TitleRowAt(const std::vector<TPageLine>& lines, int index);
 
+// What the heading printed right over a title row says of its table:
+// money in ('Deposits and Additions'), money out ('Checks Paid', 'Other
+// Withdrawals, Fees & Charges'), balances only ('Daily Ending Balance'),
+// or nothing.
+constexpr int kSectionUnknown = 0;
+constexpr int kSectionMoneyIn = 1;
+constexpr int kSectionMoneyOut = -1;
+constexpr int kSectionBalances = 2;
+int SectionOfHeading(const std::vector<TPageLine>& lines, const TTitleRow& row);
+
 // True when the line holds a date run and an amount run.
 bool IsDatedAmountLine(const TPageLine& line);
