@@ -180,6 +180,37 @@ TEST_F(TableReadingTest, NewestFirstRowsAreChainedInDateOrder)
     EXPECT_DOUBLE_EQ(transactions[2]->Amount(), 5);
 }
 
+// Sections whose heading says which way the money goes, each with its own
+// title row and a totals line, and a table of day-end balances: the
+// balances of the summary prove the signs the headings give.
+TEST_F(TableReadingTest, HeadingsGiveUnsignedAmountsTheirWay)
+{
+    TPage& page = newPage();
+    add(page, {{"Beginning Balance", 40, 60, 80}, {"$1,000.00", 400, 60, 45},
+                  {"Ending Balance", 40, 72, 70}, {"$1,170.00", 400, 72, 45},
+                  {"DEPOSITS AND ADDITIONS", 40, 100, 150, 18}, {"DATE", 40, 116, 20, 9},
+                  {"DESCRIPTION", 100, 116, 50, 9}, {"AMOUNT", 420, 116, 30, 9},
+                  {"03/01", 40, 128, 22}, {"Deposit", 100, 128, 35}, {"$300.00", 415, 128, 35},
+                  {"Total Deposits and Additions", 40, 140, 120}, {"$300.00", 415, 140, 35},
+                  {"CHECKS PAID", 40, 170, 90, 18}, {"DATE", 300, 180, 20, 9},
+                  {"CHECK NUMBER", 40, 189, 55, 9}, {"DESCRIPTION", 100, 189, 50, 9}, {"PAID", 300, 189, 20, 9},
+                  {"AMOUNT", 420, 189, 30, 9}, {"1042", 40, 201, 20}, {"03/05", 300, 201, 22},
+                  {"$130.00", 415, 201, 35}, {"Total Checks Paid", 40, 213, 80}, {"$130.00", 415, 213, 35},
+                  {"DAILY ENDING BALANCE", 40, 250, 150, 18}, {"DATE", 40, 266, 20, 9},
+                  {"AMOUNT", 150, 266, 30, 9}, {"DATE", 250, 266, 20, 9}, {"AMOUNT", 420, 266, 30, 9},
+                  {"03/01", 40, 278, 22}, {"1,300.00", 140, 278, 40}, {"03/05", 250, 278, 22},
+                  {"1,170.00", 410, 278, 40}});
+    TSummaryBalances summary;
+    summary.opening = 1000;
+    summary.closing = 1170;
+    const TGeometricReading reading = ReadByGeometry(pages, false, summary, {}, transactions);
+    EXPECT_EQ(reading.proof.verdict, TProofVerdict::Proven);
+    ASSERT_EQ(transactions.size(), 2);
+    EXPECT_DOUBLE_EQ(transactions[0]->Amount(), 300);
+    EXPECT_DOUBLE_EQ(transactions[1]->Amount(), -130);
+    EXPECT_EQ(std::floor(transactions[1]->Date()), EncodeDate(2020, 5, 3));
+}
+
 TEST_F(TableReadingTest, ATitleRowWithoutDatedRowsIsNoTable)
 {
     // A price list: titles of money, no dates, no rows with dates.
