@@ -23,6 +23,8 @@
 #include "pdftext/textpage.h"
 #include "textvalues/datehelper.h"
 
+#include <algorithm>
+
 namespace {
 
 // How often one run may be examined again without the walk moving on or the
@@ -102,6 +104,12 @@ bool provenByBalances(const TTransactionList& transactions, const TStatementBala
     return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
 }
 
+bool readsAnyDescription(const TTransactionList& transactions)
+{
+    return std::any_of(transactions.cbegin(), transactions.cend(),
+        [](const TParsedTransaction* x) { return !x->Memo().isEmpty() || !x->Payee().isEmpty(); });
+}
+
 }  // namespace
 
 TPDFStatementParser::TPDFStatementParser()
@@ -143,13 +151,16 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
         pages.clear();
     }
 
-    if (!provenByBalances(found, m_balances))
-        preferProvenGeometry(snapshot.Restore(), found);
+    // A walk whose balances agree but that read no description at all took
+    // the description column for another: the other reading may give them.
+    const bool walkProven = provenByBalances(found, m_balances);
+    if (!walkProven || !readsAnyDescription(found))
+        preferProvenGeometry(snapshot.Restore(), found, walkProven);
     transactions.append(found);
     return true;
 }
 
-void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found)
+void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven)
 {
     // The runs are typed with the document's own conventions, as for the walk.
     TDateHelper::ConsiderDotAsSeparator(true);
@@ -167,8 +178,11 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
     const TGeometricReading reading =
         ReadByGeometry(pages, StatementKind == kStatementKindCard, summary, printed, read);
     // The walk's reading stays unless the balances prove the other one, or
-    // the walk found nothing at all.
-    if (reading.rows == 0 || !(reading.Proven() || found.isEmpty())) {
+    // the walk found nothing at all; a proven walk gives way only to a
+    // proven reading of as many rows.
+    const bool better = walkProven ? reading.Proven() && reading.rows == found.size()
+                                   : reading.Proven() || found.isEmpty();
+    if (reading.rows == 0 || !better) {
         freeTransactions(read);
         return;
     }

@@ -90,10 +90,11 @@ private:
     void continuationPageCheck(TPage& page);
     void emitTables(TTransactionList& transactions);
     void resetTables();
-    // Replaces the walk's reading (which its balances do not prove) by the
-    // reading by geometry of the pages as extracted when the printed
-    // balances prove that one, or when the walk found nothing.
-    void preferProvenGeometry(TPageList pages, TTransactionList& found);
+    // Replaces the walk's reading by the reading by geometry of the pages
+    // as extracted when the printed balances prove that one and not the
+    // walk's, or when the walk found nothing; a proven walk (walkProven)
+    // gives way only to a proven reading of as many rows.
+    void preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven);
 
     // Arena first: tables refer to it, so it must be destroyed after them.
     std::unique_ptr<TElementArena> m_arena;
