@@ -55,7 +55,7 @@ const QStringList& totalOutPhrases()
     static const QStringList list {
         u"TOTAL DEBITS"_qs, u"TOTAL WITHDRAWALS"_qs, u"TOTAL PAID OUT"_qs, u"TOTAL MONEY OUT"_qs,
         u"TOTAL CARGOS"_qs, u"TOTAL DEBITOS"_qs, u"TOTAAL AF"_qs, u"TOTAL DES DEBITS"_qs, u"TOTAL DEBIT"_qs,
-        u"SUMME SOLL"_qs, u"SUMME BELASTUNGEN"_qs, u"TOTALE ADDEBITI"_qs, u"SUMA OBCIAZEN"_qs,
+        u"SUMME SOLL"_qs, u"SUMME BELASTUNGEN"_qs, u"SUMME ZAHLUNGSAUSGANGE"_qs, u"SUMME AUSGANGE"_qs, u"TOTALE ADDEBITI"_qs, u"SUMA OBCIAZEN"_qs,
         u"ИТОГО СПИСАНО"_qs, u"ИТОГО РАСХОД"_qs};
     return list;
 }
@@ -65,7 +65,7 @@ const QStringList& totalInPhrases()
     static const QStringList list {
         u"TOTAL CREDITS"_qs, u"TOTAL DEPOSITS"_qs, u"TOTAL PAID IN"_qs, u"TOTAL MONEY IN"_qs,
         u"TOTAL ABONOS"_qs, u"TOTAL CREDITOS"_qs, u"TOTAAL BIJ"_qs, u"TOTAL DES CREDITS"_qs, u"TOTAL CREDIT"_qs,
-        u"SUMME HABEN"_qs, u"SUMME GUTSCHRIFTEN"_qs, u"TOTALE ACCREDITI"_qs, u"SUMA UZNAN"_qs,
+        u"SUMME HABEN"_qs, u"SUMME GUTSCHRIFTEN"_qs, u"SUMME ZAHLUNGSEINGANGE"_qs, u"SUMME EINGANGE"_qs, u"TOTALE ACCREDITI"_qs, u"SUMA UZNAN"_qs,
         u"ИТОГО ЗАЧИСЛЕНО"_qs, u"ИТОГО ПРИХОД"_qs};
     return list;
 }

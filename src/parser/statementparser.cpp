@@ -7,9 +7,11 @@
 #include "parser/elementarena.h"
 #include "parser/emission.h"
 #include "parser/headerrecognition.h"
+#include "parser/labelledbalances.h"
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
 #include "parser/parserstate.h"
+#include "parser/readingchooser.h"
 #include "parser/sections.h"
 #include "parser/statementperiod.h"
 #include "parser/summarybalances.h"
@@ -22,6 +24,8 @@
 #include "pdftext/textpage.h"
 #include "textvalues/datehelper.h"
 
+#include <algorithm>
+
 namespace {
 
 // How often one run may be examined again without the walk moving on or the
@@ -29,6 +33,83 @@ namespace {
 // found at the run, a flush that drops the header) stay well below it; the
 // bound only guarantees that no layout can hold the walk in place.
 constexpr int kMaxVisitsWithoutProgress = 6;
+
+// The runs of pages as the extractor made them, to read a file again
+// without opening it again (an encrypted file would ask for its password
+// twice).
+class TPageSnapshot {
+public:
+    static TPageSnapshot Take(const TPageList& pages)
+    {
+        TPageSnapshot snapshot;
+        for (const std::unique_ptr<TPage>& page : pages) {
+            if (!page)
+                continue;
+            TSnapshotPage copy {page->Number, page->Width, page->Height, page->Filename, {}};
+            copy.runs.reserve(page->Texts.size());
+            for (const std::unique_ptr<TTextElement>& run : page->Texts)
+                copy.runs.push_back({run->Value(), run->Top, run->Left, run->Height, run->Width, run->Year()});
+            snapshot.m_pages.push_back(std::move(copy));
+        }
+        return snapshot;
+    }
+
+    // New pages with runs typed afresh, in the order they were extracted.
+    TPageList Restore() const
+    {
+        TPageList pages;
+        for (const TSnapshotPage& copy : m_pages) {
+            auto page = std::make_unique<TPage>();
+            page->Number = copy.number;
+            page->Width = copy.width;
+            page->Height = copy.height;
+            page->Filename = copy.filename;
+            for (const TSnapshotRun& run : copy.runs) {
+                auto element = std::make_unique<TTextElement>(run.value, run.top, run.left, run.height, run.width);
+                element->SetYear(run.year);
+                page->Add(std::move(element));
+            }
+            pages.push_back(std::move(page));
+        }
+        return pages;
+    }
+
+private:
+    struct TSnapshotRun {
+        QString value;
+        int top;
+        int left;
+        int height;
+        int width;
+        int year;
+    };
+    struct TSnapshotPage {
+        int number;
+        int width;
+        int height;
+        QString filename;
+        std::vector<TSnapshotRun> runs;
+    };
+    std::vector<TSnapshotPage> m_pages;
+};
+
+void freeTransactions(TTransactionList& transactions)
+{
+    qDeleteAll(transactions);
+    transactions.clear();
+}
+
+bool provenByBalances(const TTransactionList& transactions, const TStatementBalances& balances)
+{
+    const TBalanceProof proof = ProveRows(ProofRowsOf(transactions), balances);
+    return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
+}
+
+bool readsAnyDescription(const TTransactionList& transactions)
+{
+    return std::any_of(transactions.cbegin(), transactions.cend(),
+        [](const TParsedTransaction* x) { return !x->Memo().isEmpty() || !x->Payee().isEmpty(); });
+}
 
 }  // namespace
 
@@ -46,6 +127,7 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     TPDF2Extractor::Process(filename, pages);
     if (Callback)
         Callback(1, QStringLiteral("extract"));
+    const TPageSnapshot snapshot = TPageSnapshot::Take(pages);
 
     // The document's conventions (number format, day/month order, the
     // year) are decided from all its text before any row is read, so one
@@ -54,8 +136,49 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     Run(pages, found);
     pages.clear();
 
+    // A walk whose balances agree but that read no description at all took
+    // the description column for another: the other reading may give them.
+    const bool walkProven = provenByBalances(found, m_balances);
+    if (!walkProven || !readsAnyDescription(found))
+        preferProvenGeometry(snapshot.Restore(), found, walkProven);
     transactions.append(found);
     return true;
+}
+
+void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven)
+{
+    // The runs are typed with the document's own conventions, as for the walk.
+    TDateHelper::ConsiderDotAsSeparator(true);
+    const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
+    TTransactionList read;
+    TSummaryBalances summary = FindSummaryBalances(pages);
+    const TLabelledBalances labelled = FindLabelledBalances(pages);
+    if (!summary.opening)
+        summary.opening = labelled.balances.opening;
+    if (!summary.closing)
+        summary.closing = labelled.balances.closing;
+    TStatementBalances printed;
+    printed.totalIn = labelled.totalIn;
+    printed.totalOut = labelled.totalOut;
+    const TGeometricReading reading =
+        ReadByGeometry(pages, StatementKind == kStatementKindCard, summary, printed, read);
+    // The walk's reading stays unless the balances prove the other one, or
+    // the walk found nothing at all; a proven walk gives way only to a
+    // proven reading of as many rows.
+    const bool better = walkProven ? reading.Proven() && reading.rows == found.size()
+                                   : reading.Proven() || found.isEmpty();
+    if (reading.rows == 0 || !better) {
+        freeTransactions(read);
+        return;
+    }
+    freeTransactions(found);
+    found = read;
+    const int assumedYear = m_balances.assumedYear;
+    m_balances = reading.balances;
+    m_balances.assumedYear = assumedYear;
+    // The walk set the statement year from the document; rows it placed in
+    // the year after the statement's end go back a year here as well.
+    PlaceRowsBeforeAnchor(TDocumentYear {m_yearAnchor, m_yearAnchorFromPeriod}, found, 0);
 }
 
 void TPDFStatementParser::resetTables()
@@ -75,6 +198,8 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     const TDocumentYear documentYear = DetectDocumentYear(pages);
     const int givenYear = ApplyDocumentYear(documentYear, TDateHelper::StatementYear());
+    m_yearAnchor = documentYear.anchor;
+    m_yearAnchorFromPeriod = documentYear.fromPeriod;
     ResetParserState();
     SetElementBankCode(0);
     TWalkState state;

@@ -89,10 +89,18 @@ private:
     void continuationPageCheck(TPage& page);
     void emitTables(TTransactionList& transactions);
     void resetTables();
+    // Replaces the walk's reading by the reading by geometry of the pages
+    // as extracted when the printed balances prove that one and not the
+    // walk's, or when the walk found nothing; a proven walk (walkProven)
+    // gives way only to a proven reading of as many rows.
+    void preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven);
 
     // Arena first: tables refer to it, so it must be destroyed after them.
     std::unique_ptr<TElementArena> m_arena;
     std::vector<std::unique_ptr<TCompleteTable>> m_completeTables;
     TCompleteTable* m_currentTable = nullptr;
     TStatementBalances m_balances;
+    // The day the last Run placed yearless rows before (0: none printed).
+    TDateTime m_yearAnchor = 0;
+    bool m_yearAnchorFromPeriod = false;
 };

@@ -104,6 +104,9 @@ const TExpectedVerdict kVerdicts[] = {
     {"rivoire_releve_2024_05", TProofVerdict::Proven},
     {"serra_azul_extrato_2024_04", TProofVerdict::Proven},
     {"vaigai_savings_2024_01", TProofVerdict::Proven},
+    // Days written with their ordinal and a column of unknown title: read
+    // by the place of the runs, the reading the running balance proves.
+    {"ordinal_days_current_2022_03", TProofVerdict::Proven},
 };
 
 QString letters(const QString& text)
@@ -372,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "alder_card_2024_02", "ashgrove_chequing_2024_03", "alstertor_kontoauszug_2024_02",
         "ribalta_extracto_2024_03", "dijkhuis_afschrift_2024_01", "serra_azul_extrato_2024_04",
         "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
-        "quarry_hill_checking_2024_06"),
+        "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,0 +1,316 @@
+#include "parser/tablereading.h"
+
+#include "parser/pagelines.h"
+#include "parser/rundates.h"
+#include "parser/titlebands.h"
+#include "parser/titlewords.h"
+
+#include <QStringList>
+#include "pdftext/textelement.h"
+#include "pdftext/textpage.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+// A sign or a debit/credit mark ('-', 'CR', 'Dr.') is this short.
+constexpr int kMaxMarkLength = 3;
+
+std::int64_t overlapOf(const TTextElement& run, const TColumnBand& column)
+{
+    return std::min<std::int64_t>(run.Right(), column.right) - std::max<std::int64_t>(run.Left, column.left);
+}
+
+std::int64_t gapTo(const TTextElement& run, const TColumnBand& column)
+{
+    if (run.Right() < column.left)
+        return std::int64_t {column.left} - run.Right();
+    if (run.Left > column.right)
+        return std::int64_t {run.Left} - column.right;
+    return 0;
+}
+
+// The column a run belongs to: the one it overlaps most, else the nearest.
+// Amounts look among the money columns first: a money column's figures may
+// stand wider than its title.
+int columnOf(const TTextElement& run, const std::vector<TColumnBand>& columns, bool money)
+{
+    int best = -1;
+    std::int64_t bestOverlap = 0;
+    std::int64_t bestGap = 0;
+    for (int pass = 0; pass < 2 && best < 0; ++pass) {
+        const bool moneyOnly = money && pass == 0;
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            if (moneyOnly && !IsMoneyRole(columns[k].role))
+                continue;
+            const std::int64_t overlap = overlapOf(run, columns[k]);
+            const std::int64_t gap = gapTo(run, columns[k]);
+            const bool better = best < 0 || (overlap > 0 && overlap > bestOverlap)
+                || (overlap <= 0 && bestOverlap <= 0 && gap < bestGap);
+            if (better) {
+                best = static_cast<int>(k);
+                bestOverlap = overlap;
+                bestGap = gap;
+            }
+        }
+        // A figure far from every money column is no money of the table.
+        if (moneyOnly && best >= 0 && bestOverlap <= 0 && bestGap > 3 * run.Height)
+            best = -1;
+    }
+    return best;
+}
+
+// Text is printed from its column's left edge: it belongs to the last
+// column that starts at or left of it, however far it runs on.
+int textColumnOf(const TTextElement& run, const std::vector<TColumnBand>& columns)
+{
+    int found = columns.empty() ? -1 : 0;
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (columns[k].left <= std::int64_t {run.Left} + run.Height)
+            found = static_cast<int>(k);
+    }
+    return found;
+}
+
+bool reachesMoneyColumn(const TTextElement& run, const std::vector<TColumnBand>& columns)
+{
+    return std::any_of(columns.cbegin(), columns.cend(),
+        [&](const TColumnBand& column) { return IsMoneyRole(column.role) && overlapOf(run, column) > 0; });
+}
+
+struct TLineCells {
+    TDateTime date = 0;
+    TDateTime valueDate = 0;
+    QString description;
+    QString money[4];  // debit, credit, amount, balance texts
+    bool crossing = false;  // words stood in a money column: the table has ended
+};
+
+int moneySlot(TTitleRole role)
+{
+    switch (role) {
+    case TTitleRole::Debit:
+        return 0;
+    case TTitleRole::Credit:
+        return 1;
+    case TTitleRole::Amount:
+        return 2;
+    case TTitleRole::Balance:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+void appendText(QString& to, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!to.isEmpty()) {
+        // Chinese, Japanese and Korean text joins without a blank.
+        const QChar last = to.back();
+        const QChar next = text.front();
+        const bool cjk = last.script() == QChar::Script_Han || next.script() == QChar::Script_Han
+            || last.script() == QChar::Script_Hiragana || last.script() == QChar::Script_Katakana
+            || last.script() == QChar::Script_Hangul;
+        if (!cjk)
+            to += u' ';
+    }
+    to += text;
+}
+
+TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& columns)
+{
+    TLineCells cells;
+    for (const TTextElement* run : line.runs) {
+        const QString text = run->Value().trimmed();
+        const TDateTime printedDate = DateOfRun(*run);
+        const bool amount = run->isAmount() && printedDate == 0;
+        // Words hold letters; a figure misprinted with a letter ('2,540.BB')
+        // is still a figure.
+        const bool words = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); })
+            && std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        const bool mark = text.size() <= kMaxMarkLength;
+        const int k = amount || printedDate > 0 || !words || mark ? columnOf(*run, columns, amount)
+                                                                  : textColumnOf(*run, columns);
+        if (k < 0)
+            continue;
+        const TColumnBand& column = columns[static_cast<std::size_t>(k)];
+        const int slot = moneySlot(column.role);
+        if (words && !mark && printedDate == 0 && reachesMoneyColumn(*run, columns)) {
+            // Words over a money column belong to a box of another layout
+            // (totals, a summary under the table), not to a row.
+            cells.crossing = true;
+            continue;
+        }
+        if (slot >= 0 && (amount || !words || mark)) {
+            // A sign or mark printed apart from its figure ('-' '228,61',
+            // '120.00' 'CR') joins it.
+            appendText(cells.money[slot], text);
+            continue;
+        }
+        if (printedDate > 0 && (column.role == TTitleRole::BookingDate || column.role == TTitleRole::ValueDate)) {
+            TDateTime& date = column.role == TTitleRole::BookingDate ? cells.date : cells.valueDate;
+            if (date == 0)
+                date = printedDate;
+            continue;
+        }
+        appendText(cells.description, text);
+    }
+    return cells;
+}
+
+bool startsWithTotalsWord(const QString& text)
+{
+    static const QStringList words {u"TOTAL"_qs, u"TOTALS"_qs, u"SUMME"_qs, u"TOTAAL"_qs, u"TOTALE"_qs,
+        u"SUMA"_qs, u"TOTALES"_qs};
+    const QString first = text.section(u' ', 0, 0, QString::SectionSkipEmpty).toUpper();
+    return words.contains(first);
+}
+
+std::optional<TMoneyCell> moneyCell(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    TTextElement probe(text);
+    if (!probe.isAmount())
+        return std::nullopt;
+    return TMoneyCell {text, probe.AmountValue()};
+}
+
+class TTableReader {
+public:
+    std::vector<TReadTable> read(const std::vector<std::unique_ptr<TPage>>& pages);
+
+private:
+    void startTable(std::vector<TColumnBand> columns, int section);
+    void takeLine(const TLineCells& cells);
+    void closeTable();
+
+    std::vector<TReadTable> m_tables;
+    std::vector<TColumnBand> m_columns;
+    bool m_open = false;
+    TReadTable m_table;
+    // Description lines not yet given to a row.
+    QString m_pending;
+    bool m_rowsOnPage = false;
+    TDateTime m_lastDate = 0;
+};
+
+void TTableReader::closeTable()
+{
+    if (m_open && !m_pending.isEmpty() && !m_table.rows.empty())
+        appendText(m_table.rows.back().description, m_pending);
+    m_pending.clear();
+    if (m_open && !m_table.rows.empty())
+        m_tables.push_back(std::move(m_table));
+    m_table = TReadTable();
+    m_open = false;
+}
+
+void TTableReader::startTable(std::vector<TColumnBand> columns, int section)
+{
+    closeTable();
+    m_columns = std::move(columns);
+    m_open = section != kSectionBalances;
+    m_table.section = section;
+    m_lastDate = 0;
+    for (const TColumnBand& column : m_columns) {
+        m_table.hasDebit = m_table.hasDebit || column.role == TTitleRole::Debit;
+        m_table.hasCredit = m_table.hasCredit || column.role == TTitleRole::Credit;
+        m_table.hasAmount = m_table.hasAmount || column.role == TTitleRole::Amount;
+        m_table.hasBalance = m_table.hasBalance || column.role == TTitleRole::Balance;
+    }
+}
+
+void TTableReader::takeLine(const TLineCells& cells)
+{
+    TReadRow row;
+    row.debit = moneyCell(cells.money[0]);
+    row.credit = moneyCell(cells.money[1]);
+    row.amount = moneyCell(cells.money[2]);
+    row.balance = moneyCell(cells.money[3]);
+    const bool money = row.debit || row.credit || row.amount;
+    if (!money && !row.balance) {
+        // A description line: a date printed alone on it (a value date
+        // under the booking date) dates nothing.
+        if (m_rowsOnPage || m_table.rows.empty())
+            appendText(m_pending, cells.description);
+        return;
+    }
+    row.balanceKind = ClassifyBalanceLine(cells.description);
+    if (row.balanceKind == TBalanceLineKind::None && cells.date == 0 && cells.valueDate == 0
+        && startsWithTotalsWord(cells.description)) {
+        row.balanceKind = m_table.section == kSectionMoneyIn ? TBalanceLineKind::TotalIn
+            : m_table.section == kSectionMoneyOut           ? TBalanceLineKind::TotalOut
+                                                            : TBalanceLineKind::Totals;
+    }
+    if (!money && row.balanceKind == TBalanceLineKind::None) {
+        // A balance alone on a line that names no balance: the day's
+        // balance printed under its last row.
+        if (!m_table.rows.empty() && !m_table.rows.back().balance)
+            m_table.rows.back().balance = row.balance;
+        return;
+    }
+    row.dated = cells.date > 0 || cells.valueDate > 0;
+    row.date = cells.date > 0 ? cells.date : cells.valueDate;
+    row.valueDate = cells.valueDate;
+    if (row.date == 0)
+        row.date = m_lastDate;
+    else
+        m_lastDate = row.date;
+
+    if (cells.description.isEmpty() || (!row.dated && !m_pending.isEmpty() && row.balanceKind == TBalanceLineKind::None
+            && m_table.rows.empty())) {
+        row.description = m_pending;
+        appendText(row.description, cells.description);
+    } else {
+        if (!m_pending.isEmpty() && !m_table.rows.empty())
+            appendText(m_table.rows.back().description, m_pending);
+        row.description = cells.description;
+    }
+    m_pending.clear();
+    m_rowsOnPage = true;
+    m_table.rows.push_back(std::move(row));
+}
+
+std::vector<TReadTable> TTableReader::read(const std::vector<std::unique_ptr<TPage>>& pages)
+{
+    for (const std::unique_ptr<TPage>& page : pages) {
+        if (!page)
+            continue;
+        const std::vector<TPageLine> lines = PageLines(*page);
+        // The running head of a continuation page is no description.
+        if (!m_pending.isEmpty() && !m_table.rows.empty())
+            appendText(m_table.rows.back().description, m_pending);
+        m_pending.clear();
+        m_rowsOnPage = false;
+        for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+            if (std::optional<TTitleRow> titles = TitleRowAt(lines, i)) {
+                const int section = SectionOfHeading(lines, *titles);
+                startTable(std::move(titles->columns), section);
+                m_rowsOnPage = true;
+                i = titles->lastLine;
+                continue;
+            }
+            if (!m_open)
+                continue;
+            const TLineCells cells = cellsOf(lines[static_cast<std::size_t>(i)], m_columns);
+            if (cells.crossing) {
+                closeTable();
+                continue;
+            }
+            takeLine(cells);
+        }
+    }
+    closeTable();
+    return std::move(m_tables);
+}
+
+}  // namespace
+
+std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages)
+{
+    return TTableReader().read(pages);
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The geometric table reader: every table of a statement read by the place
+// of its runs on the page, as an alternative to the page walk.
+//
+// A table starts at a title row (titlebands.h) and takes the lines below
+// it, on its page and the following ones, until a new title row or a line
+// that does not fit its columns (words standing over a money column: a box
+// of totals or the small print after a table). A figure or a date belongs
+// to the column it overlaps most, or stands nearest to (figures look among
+// the money columns first); words belong to the last column that starts at
+// or left of them, as text is printed from its column's left edge. Runs of
+// one column join into one cell, a sign or mark printed apart joins its
+// figure. A column whose title no list knows still takes its runs. A line with money in a money column is a row; lines
+// with text only are the lines of a description, attached to the row
+// below them when that row prints no description of its own, else to the
+// row above. A row without a date takes the date of the row before it.
+// Rows whose description names a balance or a total are the statement's
+// balance lines, not transactions; so is an undated row that begins with
+// a totals word. A table under a heading of balances ('Daily Ending
+// Balance') holds no transactions.
+//
+// Values are kept as printed; the signs are decided by the reading
+// (readingchooser.h). Reads the date settings of TDateHelper through the
+// runs. Main thread only.
+
+#include "parser/columntitles.h"
+#include "parser/balancelines.h"
+#include "textvalues/datetime.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TPage;
+
+// One printed money cell: its text, its value as printed (sign or mark
+// included) and the role of its column.
+struct TMoneyCell {
+    QString text;
+    double value = 0;
+};
+
+struct TReadRow {
+    TDateTime date = 0;        // the booking date, or the carried one
+    TDateTime valueDate = 0;   // a second date column's date
+    bool dated = false;        // a date was printed on the row itself
+    QString description;
+    std::optional<TMoneyCell> debit;
+    std::optional<TMoneyCell> credit;
+    std::optional<TMoneyCell> amount;
+    std::optional<TMoneyCell> balance;
+    TBalanceLineKind balanceKind = TBalanceLineKind::None;  // a balance or total line
+};
+
+struct TReadTable {
+    std::vector<TReadRow> rows;  // in printed order, balance lines among them
+    bool hasDebit = false;
+    bool hasCredit = false;
+    bool hasAmount = false;
+    bool hasBalance = false;
+    // The heading over the table: kSectionMoneyIn or kSectionMoneyOut when
+    // it says which way unsigned amounts go (titlebands.h).
+    int section = 0;
+};
+
+// The tables of the pages in document order; none when no title row with
+// dated rows below it is found.
+std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages);
