@@ -143,6 +143,9 @@ void TPDFStatementParser::resetTables()
 {
     m_currentTable = nullptr;
     m_completeTables.clear();
+    m_tablePages.clear();
+    m_tableSpans.clear();
+    m_parts.clear();
     m_arena = std::make_unique<TElementArena>();
     m_dateOrderCorrected = false;
 }
@@ -153,6 +156,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     // run starts from no table at all.
     resetTables();
     const TSummaryBalances summary = FindSummaryBalances(pages);
+    const std::vector<TTextRow> textRows = TakeTextRows(pages);
     TDateHelper::ConsiderDotAsSeparator(true);
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     ResetParserState();
@@ -171,12 +175,25 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     }
     const int firstRow = static_cast<int>(transactions.size());
     emitTables(transactions);
-    AddSummaryBalances(summary, static_cast<int>(transactions.size()) - firstRow, m_balances.card, m_balances);
+    const int rows = static_cast<int>(transactions.size()) - firstRow;
+    const TIdentityReading identity = ReadIdentityMarks(textRows, m_tableSpans);
+    if (m_balances.closingDate == 0)
+        m_balances.closingDate = identity.document.periodEnd;
+    m_parts = SplitByAccount(identity, m_tableSpans, rows, m_balances);
+    // The summary box speaks for the whole statement: for a statement of
+    // one account only.
+    if (m_parts.size() == 1) {
+        AddSummaryBalances(summary, rows, m_balances.card, m_balances);
+        m_parts.front().balances = m_balances;
+    }
+    for (TAccountPart& part : m_parts)
+        part.identity.card = part.identity.card || m_balances.card;
 }
 
 void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
 {
     state.RowsOnPage = false;
+    m_walkPage = page.Number;
     page.Sort(TextElementTopComparer());
     // Titles in other languages first, so that every rule below sees the
     // table's title row.
@@ -338,6 +355,19 @@ void TPDFStatementParser::FlushTable(bool keepheader, const QString& NewHeaderTe
     }
     table->HeaderText = NewHeaderText;
     m_completeTables.push_back(std::move(created));
+    m_tablePages.push_back(m_walkPage);
+}
+
+void TPDFStatementParser::recordSpan(const TCompleteTable& table, int page, int firstRow, int rowCount)
+{
+    if (table.Lines.empty())
+        return;
+    TTableSpan span {page, table.Lines.front()->Top, table.Lines.front()->Bottom, firstRow, rowCount};
+    for (const std::unique_ptr<TLine>& line : table.Lines) {
+        span.top = std::min(span.top, line->Top);
+        span.bottom = std::max(span.bottom, line->Bottom);
+    }
+    m_tableSpans.push_back(span);
 }
 
 void TPDFStatementParser::emitTables(TTransactionList& transactions)
@@ -346,9 +376,13 @@ void TPDFStatementParser::emitTables(TTransactionList& transactions)
     TEmissionState emission;
     emission.balances = &m_balances;
     emission.firstRow = static_cast<int>(transactions.size());
-    for (const std::unique_ptr<TCompleteTable>& table : m_completeTables) {
+    for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
+        const std::unique_ptr<TCompleteTable>& table = m_completeTables[t];
+        const int before = static_cast<int>(transactions.size());
         if (!table->skip)
             EmitTable(*table, emission, transactions);
+        recordSpan(*table, t < m_tablePages.size() ? m_tablePages[t] : 0, before - emission.firstRow,
+                   static_cast<int>(transactions.size()) - before);
         if (table->todate > 0)
             m_balances.closingDate = table->todate;
     }

@@ -21,6 +21,7 @@
 // must never run at the same time.
 
 #include "model/statementbalances.h"
+#include "parser/accountsplit.h"
 #include "parser/walkstate.h"
 
 #include <QList>
@@ -79,6 +80,10 @@ public:
     // The balances and totals the last Run found among the rows, with the
     // statement's last day; its transactions are the ones that Run appended.
     const TStatementBalances& Balances() const { return m_balances; }
+    // The accounts the last Run found, each with its rows (a range of the
+    // transactions Run appended) and its own balances; one part for a
+    // statement of one account, whose balances are Balances().
+    const std::vector<TAccountPart>& AccountParts() const { return m_parts; }
 
     // Initial last-date text of every new table (never assigned: empty).
     QString LastDate;
@@ -90,6 +95,7 @@ private:
     void continuationPageCheck(TPage& page);
     void emitTables(TTransactionList& transactions);
     void resetTables();
+    void recordSpan(const TCompleteTable& table, int page, int firstRow, int rowCount);
 
     // Arena first: tables refer to it, so it must be destroyed after them.
     std::unique_ptr<TElementArena> m_arena;
@@ -98,4 +104,10 @@ private:
     // Run switched the preferred day/month order before emitting.
     bool m_dateOrderCorrected = false;
     TStatementBalances m_balances;
+    // The page each table was opened on, in CompleteTables() order, and
+    // where the tables that gave rows stand.
+    std::vector<int> m_tablePages;
+    int m_walkPage = 0;
+    std::vector<TTableSpan> m_tableSpans;
+    std::vector<TAccountPart> m_parts;
 };

@@ -5,7 +5,7 @@
 #include "common/ofxcheck.h"
 #include "common/balancestatementpdf.h"
 #include "common/testpaths.h"
-#include "ofx/ofxoptions.h"
+#include "output/ofxoptions.h"
 #include "commandlinefixture.h"
 #include "common/pdfwriter.h"
 

@@ -1,13 +1,13 @@
 // The last check of the save road: a document that does not hold a record
 // for every row handed to the writer is never written.
 
-#include "app/ofxconversion.h"
+#include "output/ofxconversion.h"
 
 #include "common/ofxcheck.h"
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
-#include "ofx/ofxparser.h"
-#include "ofx/recordcount.h"
+#include "output/ofxparser.h"
+#include "output/recordcount.h"
 #include "textvalues/datetime.h"
 
 #include <QFile>

@@ -1,0 +1,105 @@
+#include "parser/accountsplit.h"
+
+#include <algorithm>
+
+namespace {
+
+bool before(int pageA, int topA, int pageB, int topB)
+{
+    return pageA != pageB ? pageA < pageB : topA < topB;
+}
+
+// The document's identity with what a mark names over it.
+TAccountIdentity overlay(const TAccountIdentity& base, const TAccountIdentity& mark)
+{
+    TAccountIdentity id = base;
+    if (mark.HasNumber()) {
+        id.accountNumber = mark.accountNumber;
+        id.iban = mark.iban;
+        id.ibanValid = mark.ibanValid;
+    }
+    if (!mark.currency.isEmpty())
+        id.currency = mark.currency;
+    return id;
+}
+
+// Whether the mark names another account than current: only what it
+// prints is compared.
+bool namesOtherAccount(const TAccountIdentity& current, const TAccountIdentity& mark)
+{
+    if (mark.HasNumber() && (mark.iban != current.iban || mark.accountNumber != current.accountNumber)) {
+        // An IBAN that holds the number the account was known by is the same account.
+        const bool sameByIban = !mark.iban.isEmpty() && !current.accountNumber.isEmpty()
+            && mark.iban.endsWith(current.accountNumber);
+        const bool sameByNumber = !current.iban.isEmpty() && !mark.accountNumber.isEmpty()
+            && current.iban.endsWith(mark.accountNumber);
+        if (!sameByIban && !sameByNumber)
+            return true;
+    }
+    return !mark.currency.isEmpty() && mark.currency != current.currency;
+}
+
+}  // namespace
+
+std::vector<TAccountPart> SplitByAccount(const TIdentityReading& reading, const std::vector<TTableSpan>& tables,
+                                         int rowCount, const TStatementBalances& balances)
+{
+    // Starts of parts: (first row, identity).
+    std::vector<std::pair<int, TAccountIdentity>> starts {{0, reading.document}};
+    const auto firstTable = std::find_if(tables.cbegin(), tables.cend(),
+                                         [](const TTableSpan& t) { return t.rowCount > 0; });
+    if (firstTable != tables.cend()) {
+        for (const TIdentityMark& mark : reading.marks) {
+            if (before(mark.page, mark.top, firstTable->page, firstTable->top))
+                continue;
+            TAccountIdentity& current = starts.back().second;
+            if (current.IsEmpty()) {
+                // A statement that names its account only on a later page
+                // names it for every row.
+                current = overlay(current, mark.identity);
+                continue;
+            }
+            if (!namesOtherAccount(current, mark.identity))
+                continue;
+            const auto next = std::find_if(tables.cbegin(), tables.cend(), [&mark](const TTableSpan& t) {
+                return t.rowCount > 0 && before(mark.page, mark.top, t.page, t.top);
+            });
+            if (next == tables.cend())
+                break;
+            // A part without rows is no account: the later mark decides.
+            if (next->firstRow == starts.back().first && starts.size() > 1)
+                starts.back().second = overlay(reading.document, mark.identity);
+            else if (next->firstRow > starts.back().first)
+                starts.emplace_back(next->firstRow, overlay(reading.document, mark.identity));
+        }
+    }
+
+    std::vector<TAccountPart> parts;
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        TAccountPart part;
+        part.identity = starts[i].second;
+        part.firstRow = starts[i].first;
+        part.rowCount = (i + 1 < starts.size() ? starts[i + 1].first : rowCount) - part.firstRow;
+        part.balances.closingDate = balances.closingDate;
+        part.balances.card = balances.card;
+        parts.push_back(std::move(part));
+    }
+    if (parts.size() == 1) {
+        parts.front().balances = balances;
+        return parts;
+    }
+    for (const TBalanceLine& line : balances.lines) {
+        // The part the line belongs to: the last that starts before it, or
+        // at it for an opening line.
+        std::size_t owner = 0;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            const int start = parts[i].firstRow;
+            if (line.afterRow > start || (line.afterRow == start && !line.closing))
+                owner = i;
+        }
+        TBalanceLine own = line;
+        own.afterRow -= parts[owner].firstRow;
+        parts[owner].balances.lines.push_back(own);
+    }
+    return parts;
+}
