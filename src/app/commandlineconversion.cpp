@@ -136,10 +136,12 @@ public:
 private:
     bool add(TConverterSession& session, const QString& input)
     {
+        const qsizetype proofsBefore = session.statementProofs().size();
         const TStatementLoad load = session.AddStatement(input, m_parse);
         if (load.problem == TInputProblem::None) {
-            if (load.added > 0)
-                sayProof(session.statementProofs().last());
+            // A PDF of several accounts gives a proof for each.
+            for (qsizetype i = proofsBefore; load.added > 0 && i < session.statementProofs().size(); ++i)
+                sayProof(session.statementProofs().at(i));
             return true;
         }
         m_inputFailed = true;

@@ -41,37 +41,57 @@ bool namesOtherAccount(const TAccountIdentity& current, const TAccountIdentity& 
 
 }  // namespace
 
-std::vector<TAccountPart> SplitByAccount(const TIdentityReading& reading, const std::vector<TTableSpan>& tables,
-                                         int rowCount, const TStatementBalances& balances)
+std::vector<TAccountSplit> PlanAccountSplits(const TIdentityReading& reading, const std::vector<TTableSpan>& tables)
 {
-    // Starts of parts: (first row, identity).
-    std::vector<std::pair<int, TAccountIdentity>> starts {{0, reading.document}};
-    const auto firstTable = std::find_if(tables.cbegin(), tables.cend(),
-                                         [](const TTableSpan& t) { return t.rowCount > 0; });
-    if (firstTable != tables.cend()) {
-        for (const TIdentityMark& mark : reading.marks) {
-            if (before(mark.page, mark.top, firstTable->page, firstTable->top))
-                continue;
-            TAccountIdentity& current = starts.back().second;
-            if (current.IsEmpty()) {
-                // A statement that names its account only on a later page
-                // names it for every row.
-                current = overlay(current, mark.identity);
-                continue;
-            }
-            if (!namesOtherAccount(current, mark.identity))
-                continue;
-            const auto next = std::find_if(tables.cbegin(), tables.cend(), [&mark](const TTableSpan& t) {
-                return t.rowCount > 0 && before(mark.page, mark.top, t.page, t.top);
-            });
-            if (next == tables.cend())
-                break;
-            // A part without rows is no account: the later mark decides.
-            if (next->firstRow == starts.back().first && starts.size() > 1)
-                starts.back().second = overlay(reading.document, mark.identity);
-            else if (next->firstRow > starts.back().first)
-                starts.emplace_back(next->firstRow, overlay(reading.document, mark.identity));
+    std::vector<TAccountSplit> splits;
+    // The first row line of the document; a place above it names the
+    // statement as a whole.
+    std::size_t firstTable = 0;
+    while (firstTable < tables.size() && tables[firstTable].lines.empty())
+        ++firstTable;
+    if (firstTable == tables.size())
+        return splits;
+    const TTableSpan& first = tables[firstTable];
+    TAccountIdentity current = reading.document;
+    for (const TIdentityMark& mark : reading.marks) {
+        if (before(mark.page, mark.top, first.page, first.lines.front().top))
+            continue;
+        if (current.IsEmpty()) {
+            // A statement that names its account only on a later page
+            // names it for every row.
+            current = overlay(current, mark.identity);
+            continue;
         }
+        if (!namesOtherAccount(current, mark.identity))
+            continue;
+        // The first row line below the place.
+        bool found = false;
+        for (std::size_t t = firstTable; t < tables.size() && !found; ++t) {
+            for (std::size_t l = 0; l < tables[t].lines.size(); ++l) {
+                if (before(mark.page, mark.top, tables[t].page, tables[t].lines[l].top)) {
+                    current = overlay(reading.document, mark.identity);
+                    splits.push_back({t, l, current});
+                    found = true;
+                    break;
+                }
+            }
+        }
+        if (!found)
+            break;
+    }
+    return splits;
+}
+
+std::vector<TAccountPart> SplitByAccount(const TAccountIdentity& document,
+                                         const std::vector<std::pair<int, TAccountIdentity>>& later, int rowCount,
+                                         const TStatementBalances& balances)
+{
+    std::vector<std::pair<int, TAccountIdentity>> starts {{0, document}};
+    for (const auto& start : later) {
+        if (start.first <= starts.back().first)
+            starts.back().second = start.second;
+        else if (start.first < rowCount)
+            starts.push_back(start);
     }
 
     std::vector<TAccountPart> parts;

@@ -3,21 +3,33 @@
 // account; one section per currency): its transactions and balances divided
 // account by account.
 //
-// A new account starts at the first table below a place, outside every
-// table, that names an account number or an account currency other than
-// the account being read. Such a place names the account only for the
-// tables under it: a repeated page header naming the same account changes
-// nothing. Each part gets the balance lines among its own rows (a closing
-// line at the border closes the part before it, any other opens the next)
-// with row positions counted from its own first row; the printed totals
-// stay only with a statement of one account, since they are the whole
-// statement's.
+// A new account starts at the first row below a place between rows (never
+// inside a row: a transfer's memo may name another account) that names an
+// account number or an account currency other than the account being read.
+// Such a place names the account only for the rows under it: a repeated
+// page header naming the same account changes nothing. Each part gets the
+// balance lines among its own rows (a closing line at the border closes the
+// part before it, any other opens the next) with row positions counted from
+// its own first row; the printed totals stay only with a statement of one
+// account, since they are the whole statement's.
 
 #include "model/accountidentity.h"
 #include "model/statementbalances.h"
 #include "parser/statementidentity.h"
 
+#include <cstddef>
 #include <vector>
+
+// Where a new account starts: before row line `line` of table `table`
+// (positions in the tables handed to PlanAccountSplits).
+struct TAccountSplit {
+    std::size_t table = 0;
+    std::size_t line = 0;
+    TAccountIdentity identity;
+};
+
+// The places where another account starts, in document order.
+std::vector<TAccountSplit> PlanAccountSplits(const TIdentityReading& reading, const std::vector<TTableSpan>& tables);
 
 struct TAccountPart {
     TAccountIdentity identity;
@@ -26,7 +38,10 @@ struct TAccountPart {
     TStatementBalances balances;
 };
 
-// Always at least one part, holding every row when the document names one
-// account (or none). rowCount: the statement's transactions.
-std::vector<TAccountPart> SplitByAccount(const TIdentityReading& reading, const std::vector<TTableSpan>& tables,
-                                         int rowCount, const TStatementBalances& balances);
+// The parts of a statement of rowCount transactions whose later accounts
+// start at the given rows (ascending, each with its identity). Always at
+// least one part; a start that leaves a part without rows replaces the
+// identity of the part before it.
+std::vector<TAccountPart> SplitByAccount(const TAccountIdentity& document,
+                                         const std::vector<std::pair<int, TAccountIdentity>>& starts, int rowCount,
+                                         const TStatementBalances& balances);

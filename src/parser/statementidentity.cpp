@@ -165,10 +165,28 @@ QString currencyOfValue(const QString& value)
     return mark.evidence == TCurrencyEvidence::Strong ? mark.code : QString();
 }
 
+// Whether a printed line shows an amount with cents, as a row of a
+// transaction does on its first line.
+bool showsAmount(const TTextRow& row)
+{
+    static const QRegularExpression money(QStringLiteral(R"(\d[.,']?\d*[.,]\d{2}(?!\d))"));
+    return money.match(row.Text()).hasMatch();
+}
+
+// A printed line that is part of a row: a row's first line that shows an
+// amount, or a line below it indented like a memo. What the table took in
+// at the rows' left edge without an amount is a heading (the title of the
+// next account, under a closing balance line or as a row of its own).
 bool insideTable(const TTextRow& row, const std::vector<TTableSpan>& tables)
 {
     return std::any_of(tables.cbegin(), tables.cend(), [&row](const TTableSpan& t) {
-        return t.page == row.page && row.top >= t.top && row.top <= t.bottom;
+        return t.page == row.page && std::any_of(t.lines.cbegin(), t.lines.cend(), [&row](const TLineBox& line) {
+                   if (row.top < line.top || row.top > line.bottom)
+                       return false;
+                   if (row.left > line.left + kSameRowTolerance)
+                       return true;
+                   return row.top <= line.top + kSameRowTolerance && showsAmount(row);
+               });
     });
 }
 
@@ -320,6 +338,7 @@ std::vector<TTextRow> TakeTextRows(const TPageList& pages)
             TTextRow row;
             row.page = page->Number;
             row.top = line.front().second->Top;
+            row.left = line.front().first;
             qint64 lastRight = 0;
             for (const auto& [left, run] : line) {
                 const QString value = textutils::Trim(run->Value());

@@ -28,18 +28,23 @@ struct TTextRow {
     int page = 0;
     int top = 0;
     QStringList cells;
+    int left = 0;
     QString Text() const { return cells.join(QStringLiteral("  ")); }
 };
 
 std::vector<TTextRow> TakeTextRows(const TPageList& pages);
 
-// Where rows of a table stand: its first and last row line, on one page.
-struct TTableSpan {
-    int page = 0;
+// Where the rows of one table stand, on the page the table was opened on:
+// each row line's box (a row line holds its continuation lines).
+struct TLineBox {
     int top = 0;
     int bottom = 0;
-    int firstRow = 0;  // the transactions it gave, in the statement's list
-    int rowCount = 0;
+    int left = 0;
+};
+
+struct TTableSpan {
+    int page = 0;
+    std::vector<TLineBox> lines;
 };
 
 // Identity printed at one place of the document.

@@ -144,7 +144,6 @@ void TPDFStatementParser::resetTables()
     m_currentTable = nullptr;
     m_completeTables.clear();
     m_tablePages.clear();
-    m_tableSpans.clear();
     m_parts.clear();
     m_arena = std::make_unique<TElementArena>();
     m_dateOrderCorrected = false;
@@ -174,12 +173,16 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
         m_dateOrderCorrected = true;
     }
     const int firstRow = static_cast<int>(transactions.size());
-    emitTables(transactions);
+    // Whose account it is, read before emission: a PDF of several accounts
+    // is emitted in parts, each starting below the place that names it.
+    const std::vector<TTableSpan> spans = tableSpans();
+    const TIdentityReading identity = ReadIdentityMarks(textRows, spans);
+    std::vector<std::pair<int, TAccountIdentity>> starts;
+    emitTables(transactions, PlanAccountSplits(identity, spans), starts);
     const int rows = static_cast<int>(transactions.size()) - firstRow;
-    const TIdentityReading identity = ReadIdentityMarks(textRows, m_tableSpans);
     if (m_balances.closingDate == 0)
         m_balances.closingDate = identity.document.periodEnd;
-    m_parts = SplitByAccount(identity, m_tableSpans, rows, m_balances);
+    m_parts = SplitByAccount(identity.document, starts, rows, m_balances);
     // The summary box speaks for the whole statement: for a statement of
     // one account only.
     if (m_parts.size() == 1) {
@@ -358,33 +361,79 @@ void TPDFStatementParser::FlushTable(bool keepheader, const QString& NewHeaderTe
     m_tablePages.push_back(m_walkPage);
 }
 
-void TPDFStatementParser::recordSpan(const TCompleteTable& table, int page, int firstRow, int rowCount)
+std::vector<TTableSpan> TPDFStatementParser::tableSpans() const
 {
-    if (table.Lines.empty())
-        return;
-    TTableSpan span {page, table.Lines.front()->Top, table.Lines.front()->Bottom, firstRow, rowCount};
-    for (const std::unique_ptr<TLine>& line : table.Lines) {
-        span.top = std::min(span.top, line->Top);
-        span.bottom = std::max(span.bottom, line->Bottom);
+    std::vector<TTableSpan> spans;
+    spans.reserve(m_completeTables.size());
+    for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
+        TTableSpan span;
+        span.page = t < m_tablePages.size() ? m_tablePages[t] : 0;
+        for (const std::unique_ptr<TLine>& line : m_completeTables[t]->Lines)
+            span.lines.push_back({line->Top, line->Bottom, line->Left});
+        spans.push_back(std::move(span));
     }
-    m_tableSpans.push_back(span);
+    return spans;
 }
 
-void TPDFStatementParser::emitTables(TTransactionList& transactions)
+void TPDFStatementParser::emitInParts(TCompleteTable& table, const std::vector<std::size_t>& cuts,
+    TEmissionState& emission, TTransactionList& transactions, std::vector<int>& cutRows)
+{
+    // A first pass over the whole table, its transactions dropped: the
+    // table's sign flags must come from all its rows, as they do for a
+    // table emitted at once.
+    {
+        TTransactionList dropped;
+        TEmissionState survey = emission;
+        survey.balances = nullptr;
+        EmitTable(table, survey, dropped);
+        qDeleteAll(dropped);
+    }
+    std::vector<std::unique_ptr<TLine>> all = std::move(table.Lines);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        const std::size_t to = i < cuts.size() ? std::min(cuts[i], all.size()) : all.size();
+        table.Lines.clear();
+        for (std::size_t l = from; l < to; ++l)
+            table.Lines.push_back(std::move(all[l]));
+        EmitTable(table, emission, transactions);
+        for (std::size_t l = from; l < to; ++l)
+            all[l] = std::move(table.Lines[l - from]);
+        if (i < cuts.size())
+            cutRows.push_back(static_cast<int>(transactions.size()) - emission.firstRow);
+        from = to;
+    }
+    table.Lines = std::move(all);
+}
+
+void TPDFStatementParser::emitTables(TTransactionList& transactions, const std::vector<TAccountSplit>& splits,
+    std::vector<std::pair<int, TAccountIdentity>>& starts)
 {
     m_balances = TStatementBalances();
     TEmissionState emission;
     emission.balances = &m_balances;
     emission.firstRow = static_cast<int>(transactions.size());
     for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
-        const std::unique_ptr<TCompleteTable>& table = m_completeTables[t];
-        const int before = static_cast<int>(transactions.size());
-        if (!table->skip)
-            EmitTable(*table, emission, transactions);
-        recordSpan(*table, t < m_tablePages.size() ? m_tablePages[t] : 0, before - emission.firstRow,
-                   static_cast<int>(transactions.size()) - before);
-        if (table->todate > 0)
-            m_balances.closingDate = table->todate;
+        TCompleteTable& table = *m_completeTables[t];
+        std::vector<std::size_t> cuts;
+        std::vector<const TAccountIdentity*> named;
+        for (const TAccountSplit& split : splits) {
+            if (split.table == t) {
+                cuts.push_back(split.line);
+                named.push_back(&split.identity);
+            }
+        }
+        std::vector<int> cutRows;
+        if (table.skip) {
+            cutRows.assign(cuts.size(), static_cast<int>(transactions.size()) - emission.firstRow);
+        } else if (cuts.empty()) {
+            EmitTable(table, emission, transactions);
+        } else {
+            emitInParts(table, cuts, emission, transactions, cutRows);
+        }
+        for (std::size_t c = 0; c < cutRows.size(); ++c)
+            starts.emplace_back(cutRows[c], *named[c]);
+        if (table.todate > 0)
+            m_balances.closingDate = table.todate;
     }
     m_balances.card = StatementKind == kStatementKindCard;
 }

@@ -32,6 +32,7 @@
 #include <vector>
 
 class TCompleteTable;
+struct TEmissionState;
 class TElementArena;
 class TPage;
 class TParsedTransaction;
@@ -93,9 +94,15 @@ private:
     void walkElements(TPage& page, TWalkState& state);
     void flushForRepeatedHeaderAtPageStart(TPage& page);
     void continuationPageCheck(TPage& page);
-    void emitTables(TTransactionList& transactions);
+    // Emits every table that is not skipped; a table that holds the start
+    // of another account (splits) is emitted in parts, and each start's
+    // first row (counted from the statement's first) joins starts.
+    void emitTables(TTransactionList& transactions, const std::vector<TAccountSplit>& splits,
+        std::vector<std::pair<int, TAccountIdentity>>& starts);
+    void emitInParts(TCompleteTable& table, const std::vector<std::size_t>& cuts, TEmissionState& emission,
+        TTransactionList& transactions, std::vector<int>& cutRows);
+    std::vector<TTableSpan> tableSpans() const;
     void resetTables();
-    void recordSpan(const TCompleteTable& table, int page, int firstRow, int rowCount);
 
     // Arena first: tables refer to it, so it must be destroyed after them.
     std::unique_ptr<TElementArena> m_arena;
@@ -104,10 +111,8 @@ private:
     // Run switched the preferred day/month order before emitting.
     bool m_dateOrderCorrected = false;
     TStatementBalances m_balances;
-    // The page each table was opened on, in CompleteTables() order, and
-    // where the tables that gave rows stand.
+    // The page each table was opened on, in CompleteTables() order.
     std::vector<int> m_tablePages;
     int m_walkPage = 0;
-    std::vector<TTableSpan> m_tableSpans;
     std::vector<TAccountPart> m_parts;
 };

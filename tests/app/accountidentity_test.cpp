@@ -13,7 +13,10 @@
 #include "common/formatreaders.h"
 #include "common/ofxparseread.h"
 
+#include <QMap>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 

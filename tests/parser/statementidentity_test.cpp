@@ -75,7 +75,7 @@ TEST_F(IdentityReadingTest, ReadsTheFirstPageAroundTheTables)
         // A transaction's memo names someone else's IBAN: inside the table.
         row(1, 300, u"02.02.|Überweisung|IBAN DE00 2005 0550 1234 5678 90|25,00"),
     };
-    const TIdentityReading reading = ReadIdentityMarks(rows, {{1, 290, 400, 0, 1}});
+    const TIdentityReading reading = ReadIdentityMarks(rows, {{1, {{300, 310}}}});
     EXPECT_EQ(reading.document.iban, QStringLiteral("DE00200311000004412790"));
     EXPECT_FALSE(reading.document.ibanValid);
     EXPECT_EQ(reading.document.currency, QStringLiteral("EUR"));
@@ -97,7 +97,7 @@ TEST_F(IdentityReadingTest, TheBalancesCurrencyWinsOverForeignPurchases)
         row(1, 212, u"04/05|CAFE PORTO|EUR 14.00|£12.15"),
         row(1, 224, u"05/05|TAXI FARO|EUR 20.00|£17.36"),
     };
-    const TIdentityReading reading = ReadIdentityMarks(rows, {{1, 200, 230, 0, 3}});
+    const TIdentityReading reading = ReadIdentityMarks(rows, {{1, {{200, 205}, {212, 217}, {224, 229}}}});
     EXPECT_EQ(reading.document.accountNumber, QStringLiteral("0921"));
     EXPECT_EQ(reading.document.currency, QStringLiteral("GBP"));
 }
@@ -124,23 +124,50 @@ TEST_F(IdentityReadingTest, WeakOrNoEvidenceLeavesTheSettingsInCharge)
     }
 }
 
-// Two accounts in one document, each with an opening and a closing line.
-TEST(AccountSplitTest, EachAccountGetsItsRowsAndBalances)
+TIdentityMark mark(int page, int top, const char* number)
+{
+    TIdentityMark m {page, top, {}};
+    m.identity.accountNumber = QString::fromLatin1(number);
+    return m;
+}
+
+// A current and a savings account in one document: the heading of the
+// second stands between rows of one table; a transfer's memo inside a row
+// names the savings account too, and a page header repeats it.
+TEST(AccountSplitTest, AnotherAccountStartsBelowItsHeadingOnly)
 {
     TIdentityReading reading;
     reading.document.accountNumber = QStringLiteral("31926054");
     reading.document.currency = QStringLiteral("GBP");
-    reading.marks = {{1, 200, {}}, {1, 500, {}}, {2, 30, {}}};
-    reading.marks[0].identity.accountNumber = QStringLiteral("31926054");
-    reading.marks[1].identity.accountNumber = QStringLiteral("31926089");
-    // The second account's number repeated in a page header.
-    reading.marks[2].identity.accountNumber = QStringLiteral("31926089");
-    const std::vector<TTableSpan> tables {{1, 220, 480, 0, 10}, {1, 520, 700, 10, 3}, {2, 50, 120, 13, 2}};
+    reading.marks = {mark(1, 200, "31926054"), mark(1, 500, "31926089"), mark(2, 30, "31926089")};
+    const std::vector<TTableSpan> tables {{1, {{220, 230, 40}, {240, 250, 40}, {480, 490, 40}, {520, 530, 40}, {540, 550, 40}}},
+                                          {2, {{50, 60, 40}, {70, 80, 40}}}};
+    const std::vector<TAccountSplit> splits = PlanAccountSplits(reading, tables);
+    ASSERT_EQ(splits.size(), 1u);
+    EXPECT_EQ(splits[0].table, 0u);
+    EXPECT_EQ(splits[0].line, 3u);
+    EXPECT_EQ(splits[0].identity.accountNumber, QStringLiteral("31926089"));
+    EXPECT_EQ(splits[0].identity.currency, QStringLiteral("GBP"));
+
+    // A memo line inside a row is no heading.
+    const std::vector<TTextRow> memo {{1, 245, {QStringLiteral("TRANSFER TO Account Number 31926089")}, 100}};
+    EXPECT_TRUE(ReadIdentityMarks(memo, tables).marks.empty());
+    // At the rows' left edge below a row, it is a heading the row's box took in.
+    const std::vector<TTextRow> heading {{1, 245, {QStringLiteral("Instant Saver   Account Number 31926089")}, 40}};
+    EXPECT_EQ(ReadIdentityMarks(heading, tables).marks.size(), 1u);
+}
+
+TEST(AccountSplitTest, EachAccountGetsItsRowsAndBalances)
+{
+    TAccountIdentity current;
+    current.accountNumber = QStringLiteral("31926054");
+    TAccountIdentity saver;
+    saver.accountNumber = QStringLiteral("31926089");
     TStatementBalances balances;
-    balances.lines = {{0, 1520.40, false}, {10, 3116.98, true}, {10, 8000.00, false}, {15, 7861.62, true}};
+    balances.lines = {{0, 1520.40, false}, {10, 3116.98, true}, {10, 8000.00, false}, {13, 7861.62, true}};
     balances.totalOut = 100;
 
-    const std::vector<TAccountPart> parts = SplitByAccount(reading, tables, 15, balances);
+    const std::vector<TAccountPart> parts = SplitByAccount(current, {{10, saver}}, 13, balances);
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].identity.accountNumber, QStringLiteral("31926054"));
     EXPECT_EQ(parts[0].firstRow, 0);
@@ -148,12 +175,11 @@ TEST(AccountSplitTest, EachAccountGetsItsRowsAndBalances)
     ASSERT_EQ(parts[0].balances.lines.size(), 2u);
     EXPECT_DOUBLE_EQ(*parts[0].balances.Closing(), 3116.98);
     EXPECT_EQ(parts[1].identity.accountNumber, QStringLiteral("31926089"));
-    EXPECT_EQ(parts[1].identity.currency, QStringLiteral("GBP"));
     EXPECT_EQ(parts[1].firstRow, 10);
-    EXPECT_EQ(parts[1].rowCount, 5);
+    EXPECT_EQ(parts[1].rowCount, 3);
     ASSERT_EQ(parts[1].balances.lines.size(), 2u);
     EXPECT_EQ(parts[1].balances.lines[0].afterRow, 0);
-    EXPECT_EQ(parts[1].balances.lines[1].afterRow, 5);
+    EXPECT_EQ(parts[1].balances.lines[1].afterRow, 3);
     // The totals are the whole statement's: no part keeps them.
     EXPECT_FALSE(parts[0].balances.totalOut || parts[1].balances.totalOut);
 }
@@ -162,13 +188,15 @@ TEST(AccountSplitTest, OneAccountNamedAgainKeepsEverything)
 {
     TIdentityReading reading;
     reading.document.iban = QStringLiteral("CH9300762011623852957");
-    reading.marks = {{2, 20, {}}};
     // The continuation page names the account by the number inside its IBAN.
-    reading.marks[0].identity.accountNumber = QStringLiteral("11623852957");
+    reading.marks = {mark(2, 20, "11623852957")};
+    const std::vector<TTableSpan> tables {{1, {{100, 110}, {120, 130}}}, {2, {{40, 50}, {60, 70}}}};
+    EXPECT_TRUE(PlanAccountSplits(reading, tables).empty());
+
     TStatementBalances balances;
     balances.lines = {{0, 10, false}, {4, 20, true}};
     balances.totalIn = 10;
-    const std::vector<TAccountPart> parts = SplitByAccount(reading, {{1, 100, 700, 0, 2}, {2, 40, 300, 2, 2}}, 4, balances);
+    const std::vector<TAccountPart> parts = SplitByAccount(reading.document, {}, 4, balances);
     ASSERT_EQ(parts.size(), 1u);
     EXPECT_EQ(parts[0].rowCount, 4);
     EXPECT_EQ(parts[0].balances.lines.size(), 2u);
