@@ -1,8 +1,15 @@
 #include "parser/accountsplit.h"
 
+#include "model/parsedtransaction.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// How long before a printed period a row may be dated (the purchase date
+// of a card's row posted within the period).
+constexpr double kRowsBeforePeriodDays = 31;
 
 bool before(int pageA, int topA, int pageB, int topB)
 {
@@ -122,4 +129,22 @@ std::vector<TAccountPart> SplitByAccount(const TAccountIdentity& document,
         parts[owner].balances.lines.push_back(own);
     }
     return parts;
+}
+
+void DropPeriodsMissingTheirRows(std::vector<TAccountPart>& parts, const QList<TParsedTransaction*>& rows)
+{
+    for (TAccountPart& part : parts) {
+        TAccountIdentity& id = part.identity;
+        if (id.periodEnd == 0)
+            continue;
+        const auto misses = [&id](const TParsedTransaction* T) {
+            const double day = T ? std::floor(T->Date()) : 0;
+            return day > 0 && (day > id.periodEnd || day < id.periodStart - kRowsBeforePeriodDays);
+        };
+        const qsizetype count = std::min<qsizetype>(part.rowCount, rows.size() - part.firstRow);
+        if (std::any_of(rows.cbegin() + part.firstRow, rows.cbegin() + part.firstRow + std::max<qsizetype>(count, 0), misses)) {
+            id.periodStart = 0;
+            id.periodEnd = 0;
+        }
+    }
 }

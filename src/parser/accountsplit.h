@@ -17,6 +17,8 @@
 #include "model/statementbalances.h"
 #include "parser/statementidentity.h"
 
+#include <QList>
+
 #include <cstddef>
 #include <vector>
 
@@ -42,6 +44,14 @@ struct TAccountPart {
 // start at the given rows (ascending, each with its identity). Always at
 // least one part; a start that leaves a part without rows replaces the
 // identity of the part before it.
+class TParsedTransaction;
+
+// A printed period that does not hold its part's rows was misread (a year
+// taken from elsewhere, a range of another kind): it is dropped rather than
+// told. Rows may start up to a month before the period (a card's purchase
+// dates); none may end after it. rows: the statement's transactions.
+void DropPeriodsMissingTheirRows(std::vector<TAccountPart>& parts, const QList<TParsedTransaction*>& rows);
+
 std::vector<TAccountPart> SplitByAccount(const TAccountIdentity& document,
                                          const std::vector<std::pair<int, TAccountIdentity>>& starts, int rowCount,
                                          const TStatementBalances& balances);

@@ -451,6 +451,15 @@ TIdentityReading ReadIdentityMarks(const std::vector<TTextRow>& rows, const std:
         if (!insideTable(row, tables))
             periodOfRow(row.Text(), doc.periodStart, doc.periodEnd);
     }
+    // A statement that prints its number only on a later page (a page
+    // header) still names its account.
+    for (const TIdentityMark& mark : reading.marks) {
+        if (doc.HasNumber())
+            break;
+        doc.accountNumber = mark.identity.accountNumber;
+        doc.iban = mark.identity.iban;
+        doc.ibanValid = mark.identity.ibanValid;
+    }
     doc.currency = votes.Decide();
     return reading;
 }

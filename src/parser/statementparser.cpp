@@ -180,17 +180,21 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     std::vector<std::pair<int, TAccountIdentity>> starts;
     emitTables(transactions, PlanAccountSplits(identity, spans), starts);
     const int rows = static_cast<int>(transactions.size()) - firstRow;
-    if (m_balances.closingDate == 0)
-        m_balances.closingDate = identity.document.periodEnd;
     m_parts = SplitByAccount(identity.document, starts, rows, m_balances);
+    DropPeriodsMissingTheirRows(m_parts, transactions.mid(firstRow));
     // The summary box speaks for the whole statement: for a statement of
     // one account only.
     if (m_parts.size() == 1) {
+        if (m_balances.closingDate == 0)
+            m_balances.closingDate = m_parts.front().identity.periodEnd;
         AddSummaryBalances(summary, rows, m_balances.card, m_balances);
         m_parts.front().balances = m_balances;
     }
-    for (TAccountPart& part : m_parts)
+    for (TAccountPart& part : m_parts) {
         part.identity.card = part.identity.card || m_balances.card;
+        if (part.balances.closingDate == 0)
+            part.balances.closingDate = part.identity.periodEnd;
+    }
 }
 
 void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)

@@ -42,8 +42,12 @@ bool isIbanChar(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <=
 // single blanks between groups; empty when the characters there are none.
 QString readIbanAt(const QString& text, qsizetype from)
 {
-    const TIbanCountry* country = countryOf(text.mid(from, 2).toUpper());
-    const int wanted = country ? country->length : kMaxIbanLength;
+    // Only the countries whose length is known: two capitals and two
+    // digits start many references ("ZV01...", "TW10...").
+    const TIbanCountry* country = countryOf(text.mid(from, 2));
+    if (!country)
+        return {};
+    const int wanted = country->length;
     QString compact;
     qsizetype i = from;
     while (i < text.size() && compact.size() < wanted) {
@@ -52,18 +56,15 @@ QString readIbanAt(const QString& text, qsizetype from)
             compact += c.toUpper();
             ++i;
         } else if (c == u' ' && i + 1 < text.size() && isIbanChar(text.at(i + 1))) {
-            // A blank is a group break only after a whole group of four.
-            if (!country && (compact.size() % 4) != 0)
-                break;
             ++i;
         } else {
             break;
         }
     }
-    if (country && compact.size() != wanted)
+    if (compact.size() != wanted)
         return {};
     // The next character must not go on with the number.
-    if (country && i < text.size() && isIbanChar(text.at(i)) && i > 0 && text.at(i - 1) != u' ')
+    if (i < text.size() && isIbanChar(text.at(i)) && i > 0 && text.at(i - 1) != u' ')
         return {};
     if (compact.size() < kMinIbanLength)
         return {};
@@ -239,7 +240,8 @@ QString AccountNumberOf(const QString& text)
 TCurrencyMark CurrencyOfToken(const QString& token)
 {
     const QString upper = token.toUpper();
-    if (upper.size() == 3 && isoCodes().contains(upper))
+    // A code counts only in capitals: "try", "all" and "cup" are words.
+    if (token.size() == 3 && token == upper && isoCodes().contains(upper))
         return {upper, TCurrencyEvidence::Strong};
     const auto symbol = symbolCurrencies().constFind(upper);
     if (symbol != symbolCurrencies().cend())

@@ -12,8 +12,9 @@
 // The first IBAN in text, without spaces and upper case: "IBAN DE00 2003
 // 1100 0004 4127 90 · EUR" gives "DE00200311000004412790". A known
 // country's IBAN takes exactly that country's length, so a word printed
-// after it is never taken in; any other takes the groups of four that
-// follow. Empty when there is none.
+// after it is never taken in; a country whose length is not known here
+// gives none (references start with two capitals and two digits too).
+// Empty when there is none.
 QString FindIban(const QString& text);
 
 // The ISO 13616 check (mod 97) of a compact IBAN. A wrong check digit is
@@ -49,7 +50,7 @@ struct TCurrencyMark {
 };
 
 // The currency a single token names: an ISO code of a currency statements
-// are printed in ("EUR", "chf"), or a symbol ("€", "£", "₹", "₽", "R$",
+// are printed in, in capitals ("EUR"; "try" is a word), or a symbol ("€", "£", "₹", "₽", "R$",
 // "zł", "kr", "$", "US$", "C$", "A$", "₴"). Any other token: None.
 TCurrencyMark CurrencyOfToken(const QString& token);
 

@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, FindIbanTest, ::testing::Values(
     // Too short for its country, a word, a reference: no IBAN.
     IbanCase{u"IBAN DE89 3704 0044", "", false},
     IbanCase{u"REFERENCE AB12", "", false},
+    // A country whose IBAN length is not known: a reference, not an IBAN.
+    IbanCase{u"Referenz: ZV0100323804198500000002", "", false},
     IbanCase{u"PAYMENT TO SAVINGS XXXXXX4471", "", false},
     IbanCase{u"", "", false}));
 
@@ -101,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Marks, CurrencyMarkTest, ::testing::Values(
     CurrencyCase{u"R$ 1.500,00", "BRL", TCurrencyEvidence::Strong},
     CurrencyCase{u"Saldo CHF 3'104.55", "CHF", TCurrencyEvidence::Strong},
     CurrencyCase{u"1 250,00 zł", "PLN", TCurrencyEvidence::Strong},
-    CurrencyCase{u"chf", "CHF", TCurrencyEvidence::Strong},
+    // A code counts in capitals only: "try" is a word.
+    CurrencyCase{u"try again", "", TCurrencyEvidence::None},
     // Dollars and crowns of several countries: the currency is not told.
     CurrencyCase{u"$1,204.55", "USD", TCurrencyEvidence::Weak},
     CurrencyCase{u"1 204,55 kr", "SEK", TCurrencyEvidence::Weak},
