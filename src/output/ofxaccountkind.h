@@ -1,6 +1,6 @@
 #pragma once
 // Which kind of statement an account is written as, and the aggregate names
-// of that kind. Not for use outside the ofx module.
+// of that kind. Not for use outside the output module.
 
 #include <QString>
 

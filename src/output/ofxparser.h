@@ -5,7 +5,7 @@
 // was last set until the process ends (ResetSettings restores the initial
 // values, for tests). It builds a document as a list of lines, one string
 // per line, without line ends; it never touches a file (WriteOFXLines in
-// ofx/ofxfile.h saves the lines in the encoding the header names).
+// output/ofxfile.h saves the lines in the encoding the header names).
 //
 // One document, in this order: set the settings; AddOFXHeader; for each
 // message set that has transactions (bank, credit card, investment):

@@ -1,6 +1,6 @@
 #pragma once
 // The writer's process-wide state, shared by the files that implement
-// TOFXParser. Not for use outside the ofx module.
+// TOFXParser. Not for use outside the output module.
 
 #include <QHash>
 #include <QSet>

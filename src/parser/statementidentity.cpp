@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -214,8 +215,9 @@ bool periodOfRow(const QString& text, TDateTime& start, TDateTime& end)
     }
     if (first <= 0 || second <= 0 || second < first || second - first > kMaxPeriodDays)
         return false;
-    start = first;
-    end = second;
+    // Whole days: the date reader gives the time it gives every date.
+    start = std::floor(first);
+    end = std::floor(second);
     return true;
 }
 

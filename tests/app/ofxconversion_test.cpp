@@ -75,7 +75,8 @@ TEST_F(OfxConversionGuardTest, ADocumentMissingARowIsNotWritten)
 
     // Without the stray row the same rows are written.
     QString error;
-    ASSERT_TRUE(SaveOFXDocument(fresh, {rows[0], rows[3]}, TSaveChoices {}, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveOFXDocument(fresh, QList<TParsedTransaction*> {rows[0], rows[3]}, TSaveChoices {}, &error))
+        << error.toStdString();
     const OfxDumpResult dump = runOfxDump(fresh);
     EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
     EXPECT_EQ(dump.transactions, 2);
