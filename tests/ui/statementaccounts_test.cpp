@@ -8,10 +8,12 @@
 #include "common/ofxcheck.h"
 #include "common/testpaths.h"
 #include "support/sharedops.h"
+#include "ui/transactionitem.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
