@@ -1,5 +1,5 @@
 # One static library per source folder, so that CMake enforces which module
-# may use which: ui -> app -> {parser, ofx, update, settings, i18n}
+# may use which: ui -> app -> {parser, output, update, settings, i18n}
 #                         -> {pdftext, model, textvalues, support}.
 #
 #   brisvel_add_module(textvalues SOURCES a.cpp b.cpp DEPENDS Qt6::Core)

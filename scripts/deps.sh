@@ -10,7 +10,7 @@ packages=(
     libjpeg-dev libharfbuzz-dev libfreetype-dev libbrotli-dev libpng-dev
     libminizip-dev zlib1g-dev libssl-dev libcsv-dev
     libgtest-dev libgmock-dev
-    ofx xvfb xauth
+    ofx python3-ofxparse xvfb xauth
     desktop-file-utils appstream librsvg2-bin file
 )
 

@@ -2,11 +2,11 @@
 
 #include "fuzzsupport.h"
 
-#include "app/ofxconversion.h"
+#include "output/ofxconversion.h"
 #include "model/parsedtransaction.h"
-#include "ofx/ofxfile.h"
-#include "ofx/ofxparser.h"
-#include "ofx/recordcount.h"
+#include "output/ofxfile.h"
+#include "output/ofxparser.h"
+#include "output/recordcount.h"
 
 #include <QFile>
 

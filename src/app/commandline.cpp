@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/commandoptions.h"
+#include "app/outputformat.h"
 #include "support/sharedops.h"
 
 #include <QFileInfo>
@@ -63,7 +64,7 @@ TCommandLineRequest SortCommandLine(const QStringList& params, const QString& pr
         request.profile = params.first();
         first = 1;
     }
-    if (first < last && ExtractFileExt(params[last]).toLower() == QStringLiteral(".ofx")) {
+    if (first < last && OutputFormatOfFile(params[last])) {
         request.output = params[last];
         request.convert = true;
         --last;

@@ -8,7 +8,7 @@
 
 enum class TStartRoad {
     SelfCopy,     // exactly "setup" and a path
-    CommandLine,  // an option, or two or more parameters with the last ending in ".ofx"
+    CommandLine,  // an option, or two or more parameters with the last ending in ".ofx", ".qif" or ".csv"
     Interactive,
 };
 
@@ -49,6 +49,7 @@ struct TCommandLineRequest {
 
 // Sorts the parameters: the first one is a mapping profile when a file of
 // that name and ".csvmap" exists in profilesFolder; the last one is the
-// output when its extension is ".ofx" (any case) and an input position is
+// output when its extension names an output format (".ofx", ".qif", ".csv",
+// any case) and an input position is
 // left before it. Inputs are returned whether or not they exist.
 TCommandLineRequest SortCommandLine(const QStringList& params, const QString& profilesFolder);

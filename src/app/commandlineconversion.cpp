@@ -1,13 +1,14 @@
 #include "app/commandlineconversion.h"
 
+#include "app/accountstatements.h"
 #include "app/commandline.h"
 #include "app/commandoptions.h"
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
 #include "app/outputformat.h"
 #include "app/proofsummary.h"
-#include "ofx/ofxaccounttype.h"
-#include "ofx/ofxparser.h"
+#include "output/ofxaccounttype.h"
+#include "output/ofxparser.h"
 #include "pdftext/pdf2extractor.h"
 #include "settings/storages.h"
 #include "support/sharedops.h"
@@ -135,10 +136,12 @@ public:
 private:
     bool add(TConverterSession& session, const QString& input)
     {
+        const qsizetype proofsBefore = session.statementProofs().size();
         const TStatementLoad load = session.AddStatement(input, m_parse);
         if (load.problem == TInputProblem::None) {
-            if (load.added > 0)
-                sayProof(session.statementProofs().last());
+            // A PDF of several accounts gives a proof for each.
+            for (qsizetype i = proofsBefore; load.added > 0 && i < session.statementProofs().size(); ++i)
+                sayProof(session.statementProofs().at(i));
             return true;
         }
         m_inputFailed = true;
@@ -152,25 +155,24 @@ private:
     // One line per statement, in English whatever the interface language.
     void sayProof(const TStatementProof& p)
     {
-        err() << ProofSummaryLine(p.file, p.transactions, p.proof, p.balances) << Qt::endl;
+        err() << AccountProofLine(p) << Qt::endl;
         m_doesNotAddUp = m_doesNotAddUp || p.proof.verdict == TProofVerdict::DoesNotAddUp;
     }
 
     void save(const QString& output, const TConverterSession& session)
     {
-        // Nobody supplies a balance here: the one the statement prints is
-        // the ledger balance.
-        if (const std::optional<double> closing = session.PrintedClosingBalance()) {
-            TOFXParser::SetBalance(*closing);
-            TOFXParser::SetBalanceDate(session.PrintedClosingDate());
-        } else {
-            TOFXParser::ClearBalance();
-        }
+        // Nobody supplies a balance here: each account's ledger balance is
+        // the closing balance its statements' proof gives, or none.
+        TOFXParser::ClearBalance();
+        // The options of this run win over what the statements print.
+        const TAccountOverrides overrides {m_options.accountId, m_options.currency, m_options.bankId, std::nullopt, 0};
+        const QList<TAccountStatement> accounts =
+            BuildAccountStatements(session.transactions(), session.statementProofs(), overrides);
         QString error;
         bool saved = false;
         {
             const TDotDecimalSeparator dot;  // while writing only: statements are read in the user's own
-            saved = SaveTransactions(output, session.transactions(), m_choices, &error);
+            saved = SaveTransactions(output, accounts, m_choices, &error);
         }
         if (saved)
             return;

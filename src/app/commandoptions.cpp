@@ -1,8 +1,8 @@
 #include "app/commandoptions.h"
 
 #include "app/mainsettings.h"
-#include "ofx/ofxaccounttype.h"
-#include "ofx/ofxparser.h"
+#include "output/ofxaccounttype.h"
+#include "output/ofxparser.h"
 #include "support/currencylist.h"
 #include "support/sharedops.h"
 
@@ -45,9 +45,11 @@ bool isOptionLike(const QString& param)
     return param.size() > 1 && param.startsWith(u'-');
 }
 
+// The older form's last parameter: a file whose extension names an output
+// format (".ofx", ".qif", ".csv").
 bool isLegacyOutput(const QString& param)
 {
-    return ExtractFileExt(param).toLower() == QStringLiteral(".ofx");
+    return OutputFormatOfFile(param).has_value();
 }
 
 // The list's entry equal to value in any letter case; sets error when none is.
@@ -235,7 +237,7 @@ QString ConversionUsage()
         "                                      convert every statement into one file\n"
         "  brisvel [options] --output-dir DIR STATEMENT.pdf...\n"
         "                                      convert each statement into DIR/<its name>.<format>\n"
-        "  brisvel A.pdf [B.pdf ...] OUT.ofx   convert every statement into one OFX file\n"
+        "  brisvel A.pdf [B.pdf ...] OUT.ofx   convert every statement into one file (.ofx, .qif or .csv)\n"
         "  brisvel --dump-text FILE.pdf        print the text elements read from a PDF\n"
         "  brisvel --version                   print the version\n"
         "  brisvel --help                      print this text\n"

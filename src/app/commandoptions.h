@@ -4,7 +4,7 @@
 //
 //   brisvel [options] -o OUT STATEMENT.pdf...          one output for all
 //   brisvel [options] --output-dir DIR STATEMENT.pdf... one output each
-//   brisvel A.pdf [B.pdf ...] OUT.ofx                   the older form
+//   brisvel A.pdf [B.pdf ...] OUT.ofx                   the older form (also OUT.qif, OUT.csv)
 //
 // A value that is not in its list, an unknown option, a missing value or
 // a contradiction (-o with --output-dir, no input) is a usage error.
@@ -43,7 +43,7 @@ struct TCommandLineParse {
 
 // True when the parameters ask for a conversion without a window: an
 // option among them (anything beginning with "-"), or the older form (two
-// or more parameters, the last one's extension ".ofx").
+// or more parameters, the last one's extension ".ofx", ".qif" or ".csv").
 bool IsConversionRequest(const QStringList& params);
 
 TCommandLineParse ParseConversionOptions(const QStringList& params);

@@ -1,5 +1,6 @@
 #include "app/convertersession.h"
 
+#include "app/accountstatements.h"
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
 #include "pdftext/pdf2extractor.h"
@@ -88,17 +89,8 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
     TPDFStatementParser parser;
     const bool ok = parser.Parse(fileName, parsed, callback);
     if (ok && !parsed.isEmpty()) {
-        TStatementProof proof {fileName, parser.Balances(), {}, parsed};
-        proof.proof = ProveStatement(parsed, proof.balances);
-        // A statement without balances has nothing to confirm its rows by:
-        // its verdict says so once instead of a mark on every row.
-        const bool checked = proof.proof.verdict != TProofVerdict::NoBalances;
-        for (qsizetype i = 0; checked && i < parsed.size(); ++i) {
-            const TRowCheck check = proof.proof.rows[static_cast<std::size_t>(i)];
-            if (check != TRowCheck::Confirmed)
-                m_unconfirmed.insert(parsed[i], check);
-        }
-        m_proofs.append(std::move(proof));
+        for (const TAccountPart& part : parser.AccountParts())
+            addAccountPart(fileName, part, parsed);
         m_transactions.append(parsed);
         return TLoadResult::Loaded;
     }
@@ -106,32 +98,39 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
     return TLoadResult::NoTransactions;
 }
 
+void TConverterSession::addAccountPart(const QString& fileName, const TAccountPart& part,
+                                       const QList<TParsedTransaction*>& parsed)
+{
+    const QList<TParsedTransaction*> rows = parsed.mid(part.firstRow, part.rowCount);
+    if (rows.isEmpty())
+        return;
+    if (TParsedAccount* account = AccountForIdentity(part.identity, fileName)) {
+        for (TParsedTransaction* T : rows)
+            T->SwitchAccount(account);
+    }
+    TStatementProof proof {fileName, part.balances, {}, part.identity, rows};
+    proof.proof = ProveStatement(rows, proof.balances);
+    // A statement without balances has nothing to confirm its rows by:
+    // its verdict says so once instead of a mark on every row.
+    const bool checked = proof.proof.verdict != TProofVerdict::NoBalances;
+    for (qsizetype i = 0; checked && i < rows.size(); ++i) {
+        const TRowCheck check = proof.proof.rows[static_cast<std::size_t>(i)];
+        if (check != TRowCheck::Confirmed)
+            m_unconfirmed.insert(rows[i], check);
+    }
+    m_proofs.append(std::move(proof));
+}
+
 TRowCheck TConverterSession::RowCheckOf(const TParsedTransaction* transaction) const
 {
     return m_unconfirmed.value(transaction, TRowCheck::Confirmed);
 }
 
-namespace {
-
-// The day a statement's closing balance is at: its last day, else its last
-// transaction's.
-TDateTime closingDay(const TStatementProof& p)
-{
-    if (p.balances.closingDate > 0)
-        return p.balances.closingDate;
-    TDateTime last = 0;
-    for (const TParsedTransaction* T : p.transactions)
-        last = std::max(last, T->Date());
-    return last;
-}
-
-}  // namespace
-
 const TStatementProof* TConverterSession::latestClosing() const
 {
     const TStatementProof* latest = nullptr;
     for (const TStatementProof& p : m_proofs) {
-        if (p.balances.Closing() && (latest == nullptr || closingDay(p) >= closingDay(*latest)))
+        if (ClosingFigure(p) && (latest == nullptr || ClosingDay(p) >= ClosingDay(*latest)))
             latest = &p;
     }
     return latest;
@@ -140,17 +139,13 @@ const TStatementProof* TConverterSession::latestClosing() const
 std::optional<double> TConverterSession::PrintedClosingBalance() const
 {
     const TStatementProof* latest = latestClosing();
-    if (latest == nullptr)
-        return std::nullopt;
-    // Balances read with the other sign are shown as the proof read them.
-    const double closing = *latest->balances.Closing();
-    return latest->proof.balancesNegated ? -closing : closing;
+    return latest == nullptr ? std::nullopt : ClosingFigure(*latest);
 }
 
 TDateTime TConverterSession::PrintedClosingDate() const
 {
     const TStatementProof* latest = latestClosing();
-    return latest == nullptr ? 0 : closingDay(*latest);
+    return latest == nullptr ? 0 : ClosingDay(*latest);
 }
 
 void TConverterSession::ChangeAmountSigns()

@@ -5,6 +5,7 @@
 // the command line drives one without any window.
 
 #include "app/inputproblem.h"
+#include "model/accountidentity.h"
 #include "model/balanceproof.h"
 #include "model/statementbalances.h"
 #include "parser/statementparser.h"
@@ -37,11 +38,14 @@ struct TStatementLoad {
 };
 
 // One statement of the list proven against the balances it prints (right
-// after its parse: changes made later are not proven).
+// after its parse: changes made later are not proven). A PDF that holds
+// several accounts gives one per account, each with its own rows.
 struct TStatementProof {
     QString file;
     TStatementBalances balances;
     TBalanceProof proof;
+    // Whose account it is, as the statement prints it (empty fields: not printed).
+    TAccountIdentity identity;
     // The statement's transactions in the order the proof saw them (owned by
     // the session; gone with them).
     QList<TParsedTransaction*> transactions;
@@ -67,9 +71,10 @@ public:
     // How its statement's proof saw the transaction; Confirmed for one it did
     // not see or whose statement prints no balances.
     TRowCheck RowCheckOf(const TParsedTransaction* transaction) const;
-    // The closing balance the latest statement prints (the one ending last),
-    // in account sign, and its day (the statement's last day, else its last
-    // transaction's); nothing when no statement prints one.
+    // The closing balance of the latest statement (the one ending last) as
+    // its proof gives it (app/accountstatements.h ClosingFigure), in account
+    // sign, and its day (the statement's last day, else its last
+    // transaction's); nothing when no statement gives one.
     std::optional<double> PrintedClosingBalance() const;
     TDateTime PrintedClosingDate() const;
 
@@ -108,6 +113,8 @@ public:
 
 private:
     const TStatementProof* latestClosing() const;
+    // The proof and the account of one account of a parsed statement.
+    void addAccountPart(const QString& fileName, const TAccountPart& part, const QList<TParsedTransaction*>& parsed);
 
     QList<TParsedTransaction*> m_transactions;
     QStringList m_statements;

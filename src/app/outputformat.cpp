@@ -1,7 +1,9 @@
 #include "app/outputformat.h"
 
-#include "app/csvexport.h"
-#include "app/qifexport.h"
+#include "model/accountstatement.h"
+#include "output/accountgrouping.h"
+#include "output/csvexport.h"
+#include "output/qifexport.h"
 #include "support/sharedops.h"
 
 #include <QSaveFile>
@@ -17,33 +19,6 @@ bool writeReplacing(const QString& fileName, const QByteArray& bytes, QString* e
     if (!ok && error)
         *error = QStringLiteral("Cannot save %1: %2").arg(fileName, file.errorString());
     return ok;
-}
-
-// QIF ends every record with a line holding only "^"; no field line can,
-// since each starts with its letter.
-qsizetype countQIFRecords(const QByteArray& document)
-{
-    qsizetype records = 0;
-    for (const QByteArray& line : document.split('\n')) {
-        if (line == "^" || line == "^\r")
-            ++records;
-    }
-    return records;
-}
-
-// Records of an RFC 4180 document after its header row: line ends outside
-// quotes (a quoted field may hold line ends of its own).
-qsizetype countCSVRecords(const QByteArray& document)
-{
-    qsizetype lineEnds = 0;
-    bool quoted = false;
-    for (const char c : document) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (c == '\n' && !quoted)
-            ++lineEnds;
-    }
-    return lineEnds > 0 ? lineEnds - 1 : 0;
 }
 
 bool writeChecked(const QString& fileName, const QByteArray& bytes, qsizetype records, qsizetype handed,
@@ -93,20 +68,26 @@ QString OutputFormatExtension(TOutputFormat format)
     return u'.' + OutputFormatName(format).toLower();
 }
 
-bool SaveTransactions(const QString& fileName, const QList<TParsedTransaction*>& rows, const TOutputChoices& choices,
+bool SaveTransactions(const QString& fileName, const QList<TAccountStatement>& accounts, const TOutputChoices& choices,
                       QString* error, TRecordCount* count)
 {
-    const qsizetype handed = std::count_if(rows.cbegin(), rows.cend(), [](const TParsedTransaction* t) { return t; });
+    const qsizetype handed = CountRows(accounts);
     switch (choices.format) {
     case TOutputFormat::Qif: {
-        const QByteArray qif = BuildQIFDocument(rows, {choices.ofx.accountType, choices.dateOrder});
-        return writeChecked(fileName, qif, countQIFRecords(qif), handed, error, count);
+        const QByteArray qif = BuildQIFDocument(accounts, {choices.ofx.accountType, choices.dateOrder});
+        return writeChecked(fileName, qif, CountQIFRecords(qif), handed, error, count);
     }
     case TOutputFormat::Csv: {
-        const QByteArray csv = BuildCSVDocument(rows);
-        return writeChecked(fileName, csv, countCSVRecords(csv), handed, error, count);
+        const QByteArray csv = BuildCSVDocument(accounts);
+        return writeChecked(fileName, csv, CountCSVRecords(csv), handed, error, count);
     }
     case TOutputFormat::Ofx: break;
     }
-    return SaveOFXDocument(fileName, rows, choices.ofx, error, count);
+    return SaveOFXDocument(fileName, accounts, choices.ofx, error, count);
+}
+
+bool SaveTransactions(const QString& fileName, const QList<TParsedTransaction*>& rows, const TOutputChoices& choices,
+                      QString* error, TRecordCount* count)
+{
+    return SaveTransactions(fileName, GroupRowsByAccount(rows), choices, error, count);
 }

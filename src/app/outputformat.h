@@ -2,8 +2,8 @@
 // The three output formats and the one save that serves them all: the
 // window's format box and the command line's --format choose among them.
 
-#include "ofx/recordcount.h"
-#include "app/ofxconversion.h"
+#include "output/ofxconversion.h"
+#include "output/recordcount.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +11,7 @@
 #include <optional>
 
 class TParsedTransaction;
+struct TAccountStatement;
 
 enum class TOutputFormat { Ofx, Qif, Csv };
 
@@ -39,5 +40,8 @@ struct TOutputChoices {
 // the decimal separator. Every format is saved only when the built document
 // holds one record per row handed in (recordcount.h); count, when given,
 // receives both numbers.
+bool SaveTransactions(const QString& fileName, const QList<TAccountStatement>& accounts, const TOutputChoices& choices,
+                      QString* error = nullptr, TRecordCount* count = nullptr);
+// The rows grouped by their accounts (output/accountgrouping.h).
 bool SaveTransactions(const QString& fileName, const QList<TParsedTransaction*>& rows, const TOutputChoices& choices,
                       QString* error = nullptr, TRecordCount* count = nullptr);

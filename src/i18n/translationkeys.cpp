@@ -30,6 +30,8 @@ QList<quint16> mainWindowKeys()
     keys += range(10700, 10725);
     // The help panel's hints, the general one last.
     keys += range(10730, 10742);
+    // Whose account each statement is: the Account column, the read boxes' hints.
+    keys += range(10850, 10852);
     return keys;
 }
 

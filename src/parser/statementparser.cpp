@@ -139,7 +139,7 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     // A walk whose balances agree but that read no description at all took
     // the description column for another: the other reading may give them.
     const bool walkProven = provenByBalances(found, m_balances);
-    if (!walkProven || !readsAnyDescription(found))
+    if ((!walkProven || !readsAnyDescription(found)) && m_parts.size() == 1)
         preferProvenGeometry(snapshot.Restore(), found, walkProven);
     transactions.append(found);
     return true;
@@ -179,12 +179,23 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
     // The walk set the statement year from the document; rows it placed in
     // the year after the statement's end go back a year here as well.
     PlaceRowsBeforeAnchor(TDocumentYear {m_yearAnchor, m_yearAnchorFromPeriod}, found, 0);
+    // The statement is one account (a walk that found several never gives
+    // way): its one part now holds the rows and balances of this reading.
+    TAccountPart& part = m_parts.front();
+    part.firstRow = 0;
+    part.rowCount = static_cast<int>(found.size());
+    if (m_balances.closingDate == 0)
+        m_balances.closingDate = part.identity.periodEnd;
+    m_balances.card = m_balances.card || part.identity.card;
+    part.balances = m_balances;
 }
 
 void TPDFStatementParser::resetTables()
 {
     m_currentTable = nullptr;
     m_completeTables.clear();
+    m_tablePages.clear();
+    m_parts.clear();
     m_arena = std::make_unique<TElementArena>();
 }
 
@@ -194,6 +205,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     // run starts from no table at all.
     resetTables();
     const TSummaryBalances summary = FindSummaryBalances(pages);
+    const std::vector<TTextRow> textRows = TakeTextRows(pages);
     TDateHelper::ConsiderDotAsSeparator(true);
     const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
     const TDocumentYear documentYear = DetectDocumentYear(pages);
@@ -210,18 +222,40 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     }
 
     const int firstRow = static_cast<int>(transactions.size());
-    emitTables(transactions);
+    // Whose account it is, read before emission: a PDF of several accounts
+    // is emitted in parts, each starting below the place that names it.
+    const std::vector<TTableSpan> spans = tableSpans();
+    const TIdentityReading identity = ReadIdentityMarks(textRows, spans);
+    std::vector<std::pair<int, TAccountIdentity>> starts;
+    emitTables(transactions, PlanAccountSplits(identity, spans), starts);
     PlaceRowsBeforeAnchor(documentYear, transactions, firstRow);
     // Without a printed year, and none read during the walk either, the
     // rows carry the fallback year: the proof line says so.
     if (documentYear.anchor <= 0 && TDateHelper::StatementYear() == givenYear)
         m_balances.assumedYear = givenYear;
-    AddSummaryBalances(summary, static_cast<int>(transactions.size()) - firstRow, m_balances.card, m_balances);
+    const int rows = static_cast<int>(transactions.size()) - firstRow;
+    m_parts = SplitByAccount(identity.document, starts, rows, m_balances);
+    DropPeriodsMissingTheirRows(m_parts, transactions.mid(firstRow));
+    // The summary box speaks for the whole statement: for a statement of
+    // one account only.
+    if (m_parts.size() == 1) {
+        if (m_balances.closingDate == 0)
+            m_balances.closingDate = m_parts.front().identity.periodEnd;
+        AddSummaryBalances(summary, rows, m_balances.card, m_balances);
+        m_parts.front().balances = m_balances;
+    }
+    for (TAccountPart& part : m_parts) {
+        part.identity.card = part.identity.card || m_balances.card;
+        if (part.balances.closingDate == 0)
+            part.balances.closingDate = part.identity.periodEnd;
+        part.balances.assumedYear = m_balances.assumedYear;
+    }
 }
 
 void TPDFStatementParser::walkPage(TPage& page, TWalkState& state)
 {
     state.RowsOnPage = false;
+    m_walkPage = page.Number;
     page.Sort(TextElementTopComparer());
     // Titles in other languages first, so that every rule below sees the
     // table's title row.
@@ -383,19 +417,82 @@ void TPDFStatementParser::FlushTable(bool keepheader, const QString& NewHeaderTe
     }
     table->HeaderText = NewHeaderText;
     m_completeTables.push_back(std::move(created));
+    m_tablePages.push_back(m_walkPage);
 }
 
-void TPDFStatementParser::emitTables(TTransactionList& transactions)
+std::vector<TTableSpan> TPDFStatementParser::tableSpans() const
+{
+    std::vector<TTableSpan> spans;
+    spans.reserve(m_completeTables.size());
+    for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
+        TTableSpan span;
+        span.page = t < m_tablePages.size() ? m_tablePages[t] : 0;
+        for (const std::unique_ptr<TLine>& line : m_completeTables[t]->Lines)
+            span.lines.push_back({line->Top, line->Bottom, line->Left});
+        spans.push_back(std::move(span));
+    }
+    return spans;
+}
+
+void TPDFStatementParser::emitInParts(TCompleteTable& table, const std::vector<std::size_t>& cuts,
+    TEmissionState& emission, TTransactionList& transactions, std::vector<int>& cutRows)
+{
+    // A first pass over the whole table, its transactions dropped: the
+    // table's sign flags must come from all its rows, as they do for a
+    // table emitted at once.
+    {
+        TTransactionList dropped;
+        TEmissionState survey = emission;
+        survey.balances = nullptr;
+        EmitTable(table, survey, dropped);
+        qDeleteAll(dropped);
+    }
+    std::vector<std::unique_ptr<TLine>> all = std::move(table.Lines);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i <= cuts.size(); ++i) {
+        const std::size_t to = i < cuts.size() ? std::min(cuts[i], all.size()) : all.size();
+        table.Lines.clear();
+        for (std::size_t l = from; l < to; ++l)
+            table.Lines.push_back(std::move(all[l]));
+        EmitTable(table, emission, transactions);
+        for (std::size_t l = from; l < to; ++l)
+            all[l] = std::move(table.Lines[l - from]);
+        if (i < cuts.size())
+            cutRows.push_back(static_cast<int>(transactions.size()) - emission.firstRow);
+        from = to;
+    }
+    table.Lines = std::move(all);
+}
+
+void TPDFStatementParser::emitTables(TTransactionList& transactions, const std::vector<TAccountSplit>& splits,
+    std::vector<std::pair<int, TAccountIdentity>>& starts)
 {
     m_balances = TStatementBalances();
     TEmissionState emission;
     emission.balances = &m_balances;
     emission.firstRow = static_cast<int>(transactions.size());
-    for (const std::unique_ptr<TCompleteTable>& table : m_completeTables) {
-        if (!table->skip)
-            EmitTable(*table, emission, transactions);
-        if (table->todate > 0)
-            m_balances.closingDate = table->todate;
+    for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
+        TCompleteTable& table = *m_completeTables[t];
+        std::vector<std::size_t> cuts;
+        std::vector<const TAccountIdentity*> named;
+        for (const TAccountSplit& split : splits) {
+            if (split.table == t) {
+                cuts.push_back(split.line);
+                named.push_back(&split.identity);
+            }
+        }
+        std::vector<int> cutRows;
+        if (table.skip) {
+            cutRows.assign(cuts.size(), static_cast<int>(transactions.size()) - emission.firstRow);
+        } else if (cuts.empty()) {
+            EmitTable(table, emission, transactions);
+        } else {
+            emitInParts(table, cuts, emission, transactions, cutRows);
+        }
+        for (std::size_t c = 0; c < cutRows.size(); ++c)
+            starts.emplace_back(cutRows[c], *named[c]);
+        if (table.todate > 0)
+            m_balances.closingDate = table.todate;
     }
     m_balances.card = StatementKind == kStatementKindCard;
 }

@@ -21,6 +21,7 @@
 // parsers must never run at the same time.
 
 #include "model/statementbalances.h"
+#include "parser/accountsplit.h"
 #include "parser/walkstate.h"
 
 #include <QList>
@@ -31,6 +32,7 @@
 #include <vector>
 
 class TCompleteTable;
+struct TEmissionState;
 class TElementArena;
 class TPage;
 class TParsedTransaction;
@@ -78,6 +80,10 @@ public:
     // The balances and totals the last Run found among the rows, with the
     // statement's last day; its transactions are the ones that Run appended.
     const TStatementBalances& Balances() const { return m_balances; }
+    // The accounts the last Run found, each with its rows (a range of the
+    // transactions Run appended) and its own balances; one part for a
+    // statement of one account, whose balances are Balances().
+    const std::vector<TAccountPart>& AccountParts() const { return m_parts; }
 
     // Initial last-date text of every new table (never assigned: empty).
     QString LastDate;
@@ -87,7 +93,14 @@ private:
     void walkElements(TPage& page, TWalkState& state);
     void flushForRepeatedHeaderAtPageStart(TPage& page);
     void continuationPageCheck(TPage& page);
-    void emitTables(TTransactionList& transactions);
+    // Emits every table that is not skipped; a table that holds the start
+    // of another account (splits) is emitted in parts, and each start's
+    // first row (counted from the statement's first) joins starts.
+    void emitTables(TTransactionList& transactions, const std::vector<TAccountSplit>& splits,
+        std::vector<std::pair<int, TAccountIdentity>>& starts);
+    void emitInParts(TCompleteTable& table, const std::vector<std::size_t>& cuts, TEmissionState& emission,
+        TTransactionList& transactions, std::vector<int>& cutRows);
+    std::vector<TTableSpan> tableSpans() const;
     void resetTables();
     // Replaces the walk's reading by the reading by geometry of the pages
     // as extracted when the printed balances prove that one and not the
@@ -103,4 +116,8 @@ private:
     // The day the last Run placed yearless rows before (0: none printed).
     TDateTime m_yearAnchor = 0;
     bool m_yearAnchorFromPeriod = false;
+    // The page each table was opened on, in CompleteTables() order.
+    std::vector<int> m_tablePages;
+    int m_walkPage = 0;
+    std::vector<TAccountPart> m_parts;
 };

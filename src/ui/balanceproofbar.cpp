@@ -1,5 +1,6 @@
 #include "ui/balanceproofbar.h"
 
+#include "app/accountstatements.h"
 #include "app/convertersession.h"
 #include "app/proofsummary.h"
 #include "model/parsedtransaction.h"
@@ -90,7 +91,7 @@ QString TBalanceProofBar::verdicts(const TConverterSession& session) const
     // Several statements: each says its own, after its file's name.
     QStringList each;
     for (const TStatementProof& p : proofs)
-        each.append(QFileInfo(p.file).fileName() + QStringLiteral(": ") + verdict(p));
+        each.append(QFileInfo(p.file).fileName() + StatementAccountSuffix(p) + QStringLiteral(": ") + verdict(p));
     return each.join(QStringLiteral("   "));
 }
 

@@ -8,8 +8,8 @@
 #include "app/transactionview.h"
 #include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
-#include "ofx/ofxaccounttype.h"
-#include "ofx/ofxparser.h"
+#include "output/ofxaccounttype.h"
+#include "output/ofxparser.h"
 #include "pdftext/pdf2extractor.h"
 #include "settings/storages.h"
 #include "support/myapp.h"
@@ -20,6 +20,7 @@
 #include "ui/currencybox.h"
 #include "ui/mainwindowtexts.h"
 #include "ui/qttranslations.h"
+#include "ui/statementaccountboxes.h"
 #include "ui/transactionitem.h"
 
 #include <QApplication>
@@ -149,6 +150,8 @@ void TfmMain::FormCreate(const TMainWindowOptions& options)
     cbTarget->addItems(targets);
     cbTarget->setMaxVisibleItems(targets.size() < 10 ? int(targets.size()) : 10);
     restoreSettings(m_settings);
+    // From here on a change of the boxes is the user's.
+    m_accountBoxes = new TStatementAccountBoxes(edOFXAccountNumber, edOFXCurrency, this);
 
     const int thisYear = YearOf(Today());
     edYear->blockSignals(true);
@@ -475,9 +478,10 @@ TMainSettings TfmMain::collectSettings() const
     s.savePath = m_saveFolder;
     s.openAfterSave = ckOpenAfterSave->isChecked();
     s.deterministicReference = ckDeterministicReference->isChecked();
-    s.defaultCurrency = edOFXCurrency->currentText();
+    // What the user had or typed, never a number read from a statement.
+    s.defaultCurrency = m_accountBoxes ? m_accountBoxes->SettingsCurrency() : edOFXCurrency->currentText();
     s.defaultBankID = edOFXBankID->currentText();
-    s.defaultAccountNumber = edOFXAccountNumber->currentText();
+    s.defaultAccountNumber = m_accountBoxes ? m_accountBoxes->SettingsAccountNumber() : edOFXAccountNumber->currentText();
     s.payeeMemoDuplicate = ckPayeeMemoDuplicate->isChecked();
     s.defaultAccountType = cbOFXAccountType->currentText();
     s.branchNumber = cbBranchID->currentText();

@@ -36,6 +36,7 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TBalanceProofBar;
+class TStatementAccountBoxes;
 class TTransactionItem;
 
 struct TMainWindowOptions {
@@ -208,6 +209,8 @@ public:
     QSplitter* spMain = nullptr;
     // Under the list: count, money in and out, the balance proof's verdict.
     TBalanceProofBar* pnBalanceProof = nullptr;
+    // The account number and currency boxes as defaults read from the statements.
+    TStatementAccountBoxes* m_accountBoxes = nullptr;
 
     QMenu* mnFile = nullptr;
     QMenu* mnEdit = nullptr;

@@ -6,14 +6,15 @@
 #include "app/commandline.h"
 #include "app/inputproblem.h"
 #include "app/outputformat.h"
-#include "app/ofxconversion.h"
+#include "output/ofxconversion.h"
 #include "app/pastedpath.h"
 #include "app/transactionview.h"
 #include "i18n/languagechoices.h"
 #include "i18n/translatoraccess.h"
 #include "model/parsedtransaction.h"
-#include "ofx/ofxaccounttype.h"
-#include "ofx/recordcount.h"
+#include "output/ofxaccounttype.h"
+#include "output/ofxparser.h"
+#include "output/recordcount.h"
 #include "settings/storages.h"
 #include "support/hinthelper.h"
 #include "support/myapp.h"
@@ -21,9 +22,11 @@
 #include "textvalues/datehelper.h"
 #include "textvalues/textutils.h"
 #include "ui/aboutbox.h"
+#include "ui/accountcolumn.h"
 #include "ui/balanceproofbar.h"
 #include "ui/firstnotice.h"
 #include "ui/mainwindowtexts.h"
+#include "ui/statementaccountboxes.h"
 #include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
 #include "ui/updatecheck.h"
@@ -357,6 +360,7 @@ void TfmMain::LoadFiles(const QStringList& files, bool replace)
     }
     UpdateTransactionsView();
     showPrintedClosingBalance();
+    m_accountBoxes->ShowRead(m_session, m_texts);
     reportLoadProblems(problems);
 }
 
@@ -449,6 +453,7 @@ void TfmMain::UpdateTransactionsView()
     lvImport->sortByColumn(0, Qt::AscendingOrder);
     lvImport->setSortingEnabled(true);
     pnBalanceProof->MarkRows(m_session, *lvImport);
+    ShowAccountColumn(*lvImport, m_texts);
     fitColumns();
     lvImport->setUpdatesEnabled(true);
     pnBalanceProof->ShowSession(m_session);
@@ -641,10 +646,12 @@ void TfmMain::btSaveClick()
 
     TWriterSettings w;
     w.encoding = cbOFXEncoding->currentText();
+    // Each account's ledger balance is its statements' closing balance
+    // (SaveOFXFile); the box supplies one only once the user typed it.
     w.balance = edOFXBalance->value();
-    w.supplyBalance = true;
-    if (!m_balanceEdited && m_session.PrintedClosingBalance())
-        w.balanceDate = m_session.PrintedClosingDate();
+    w.supplyBalance = m_balanceEdited;
+    if (!m_balanceEdited)
+        TOFXParser::ClearBalance();
     w.payeeMemoDuplicate = ckPayeeMemoDuplicate->isChecked();
     w.currency = edOFXCurrency->currentText();
     w.bankID = edOFXBankID->currentText();
@@ -672,7 +679,14 @@ bool TfmMain::SaveOFXFile(const QString& aFileName)
     choices.dateOrder = cbInputDateFormat->currentText();
     QString error;
     TRecordCount count;
-    if (SaveTransactions(aFileName, PrepareTransactionList(), choices, &error, &count))
+    // The user's own End balance wins only once typed: the statements'
+    // closing balances are each account's otherwise.
+    TAccountOverrides overrides = m_accountBoxes->Overrides();
+    if (m_balanceEdited)
+        overrides.balance = edOFXBalance->value();
+    const QList<TAccountStatement> accounts =
+        BuildAccountStatements(PrepareTransactionList(), m_session.statementProofs(), overrides);
+    if (SaveTransactions(aFileName, accounts, choices, &error, &count))
         return true;
     if (choices.format == TOutputFormat::Ofx && !ofxaccounttype::CheckAccountType(choices.ofx.accountType))
         AppMessageBox(ofxaccounttype::AccountTypeRefusal(choices.ofx.accountType, Text(mainkey::AccountTypeRefusal)),

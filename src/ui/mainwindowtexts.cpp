@@ -81,6 +81,10 @@ TTextTable MainWindowTexts()
     t.Add(ButtonCancel, QStringLiteral("Cancel"));
     t.Add(ButtonYes, QStringLiteral("Yes"));
     t.Add(ButtonNo, QStringLiteral("No"));
+    t.Add(ColumnAccount, QStringLiteral("Account"));
+    t.Add(ReadFromStatement, QStringLiteral("Read from the statement; type your own to use it instead"));
+    t.Add(ReadFromStatements,
+          QStringLiteral("Each account takes the number and currency its statement prints; type one to use it for all"));
     const QStringList& hints = THintHelper::HintTexts();
     for (qsizetype i = 0; i < hints.size(); ++i)
         t.Add(quint16(FirstHint + i), hints.at(i));

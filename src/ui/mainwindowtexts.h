@@ -78,6 +78,10 @@ constexpr quint16 ButtonYes = 10724;
 constexpr quint16 ButtonNo = 10725;
 // The help panel's hints in THintHelper's order, the general hint last.
 constexpr quint16 FirstHint = 10730;
+// Whose account each statement is.
+constexpr quint16 ColumnAccount = 10850;
+constexpr quint16 ReadFromStatement = 10851;
+constexpr quint16 ReadFromStatements = 10852;
 }  // namespace mainkey
 
 // Every text above with its English text.

@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoadTest, ::testing::Values(
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx")}, false, TStartRoad::CommandLine},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("OUT.OFX")}, false, TStartRoad::CommandLine},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("out.ofx")}, false, TStartRoad::CommandLine},
+    // QIF and CSV outputs as OFX ones.
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.csv")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("b.pdf"), QStringLiteral("Out.QIF")}, false, TStartRoad::CommandLine},
+    RoadCase{{QStringLiteral("out.csv")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("out.ofx")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("a.pdf")}, false, TStartRoad::Interactive},
     RoadCase{{QStringLiteral("a.pdf"), QStringLiteral("out.ofx.pdf")}, false, TStartRoad::Interactive},
@@ -90,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SortCommandLineTest, ::testing::Values(
     SortCase{{kA, kOut}, {}, {kA}, kOut},
     SortCase{{kA, kB, kOut}, {}, {kA, kB}, kOut},
     SortCase{{kA, QStringLiteral("OUT.OFX")}, {}, {kA}, QStringLiteral("OUT.OFX")},
+    SortCase{{kA, kB, QStringLiteral("out.csv")}, {}, {kA, kB}, QStringLiteral("out.csv")},
+    SortCase{{kA, QStringLiteral("out.qif")}, {}, {kA}, QStringLiteral("out.qif")},
     SortCase{{kA}, {}, {kA}, {}},
     // Alone, an output name has no input before it: it is loaded as an input.
     SortCase{{kOut}, {}, {kOut}, {}},

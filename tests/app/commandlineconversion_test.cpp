@@ -5,7 +5,7 @@
 #include "common/ofxcheck.h"
 #include "common/balancestatementpdf.h"
 #include "common/testpaths.h"
-#include "ofx/ofxoptions.h"
+#include "output/ofxoptions.h"
 #include "commandlinefixture.h"
 #include "common/pdfwriter.h"
 
@@ -39,7 +39,7 @@ TEST_F(CommandLineConversionTest, ConvertsEveryTransactionOfAStatement)
     }
 }
 
-TEST_F(CommandLineConversionTest, SeveralStatementsGoIntoOneFileSortedByDateWithStableReferences)
+TEST_F(CommandLineConversionTest, SeveralStatementsGoIntoOneFileAccountByAccountWithStableReferences)
 {
     // References from date, amount and payee: the same for a statement
     // converted alone or with others.
@@ -61,16 +61,23 @@ TEST_F(CommandLineConversionTest, SeveralStatementsGoIntoOneFileSortedByDateWith
     EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
     EXPECT_EQ(dump.transactions, expected.size());
     EXPECT_EQ(writtenTransactions(all), expected);
-    const QList<WrittenTransaction> inFileOrder = writtenTransactions(all, false);
-    for (qsizetype i = 1; i < inFileOrder.size(); ++i)
-        EXPECT_LE(inFileOrder.at(i - 1).date, inFileOrder.at(i).date) << i;
-
-    // The statement's dates span every statement.
-    const QByteArray bytes = readAll(all);
+    // Three statements of three accounts: three statement responses, each
+    // sorted by date and spanning its own rows.
+    const QStringList responses = QString::fromLatin1(readAll(all)).split(QStringLiteral("<STMTRS>")).mid(1);
+    ASSERT_EQ(responses.size(), 3);
     static const QRegularExpression start(QStringLiteral("<DTSTART>(\\d{8})"));
     static const QRegularExpression end(QStringLiteral("<DTEND>(\\d{8})"));
-    EXPECT_LE(start.match(QString::fromLatin1(bytes)).captured(1), expected.first().date);
-    EXPECT_GE(end.match(QString::fromLatin1(bytes)).captured(1), expected.last().date);
+    static const QRegularExpression posted(QStringLiteral("<DTPOSTED>(\\d{8})"));
+    for (const QString& response : responses) {
+        QStringList dates;
+        for (auto it = posted.globalMatch(response); it.hasNext();)
+            dates.append(it.next().captured(1));
+        ASSERT_FALSE(dates.isEmpty());
+        for (qsizetype i = 1; i < dates.size(); ++i)
+            EXPECT_LE(dates.at(i - 1), dates.at(i)) << i;
+        EXPECT_LE(start.match(response).captured(1), dates.first());
+        EXPECT_GE(end.match(response).captured(1), dates.last());
+    }
 
     // The older form gives the same transactions.
     const QString older = out(QStringLiteral("older.OFX"));
@@ -232,7 +239,10 @@ TEST_F(CommandLineConversionTest, SavedOutputChoicesShapeTheFile)
     EXPECT_TRUE(bytes.contains("ENCODING:UTF-8\r\nCHARSET:CSUNICODE\r\n"));
     EXPECT_TRUE(bytes.contains("<CREDITCARDMSGSRSV1>"));
     EXPECT_FALSE(bytes.contains("<BANKMSGSRSV1>"));
-    EXPECT_TRUE(bytes.contains("<ACCTID>1234\r\n"));
+    // The saved number is a default: the statement prints its own
+    // ("Account ending in 7732"). Its "$" does not tell the currency, so
+    // the saved one stands.
+    EXPECT_TRUE(bytes.contains("<ACCTID>7732\r\n"));
     EXPECT_TRUE(bytes.contains("<CURDEF>EUR\r\n"));
     EXPECT_TRUE(runOfxDump(output).ok());
 }
@@ -243,7 +253,7 @@ TEST_F(CommandLineConversionTest, SaysForEachStatementWhetherItsBalancesAddUp)
     const RunResult result = run({testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")), output});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.errors.contains(
-        QStringLiteral("harborview_checking_2023_05.pdf: 41 transactions, balance proven (2,310.44 -> 2,410.36)\n")))
+        QStringLiteral("harborview_checking_2023_05.pdf (account 4417): 41 transactions, balance proven (2,310.44 -> 2,410.36)\n")))
         << result.errors.toStdString();
     // The printed closing balance and the statement's last day.
     const QByteArray bytes = readAll(output);
@@ -251,19 +261,20 @@ TEST_F(CommandLineConversionTest, SaysForEachStatementWhetherItsBalancesAddUp)
     EXPECT_TRUE(runOfxDump(output).ok());
 }
 
-TEST_F(CommandLineConversionTest, SeveralStatementsEachGetTheirLineAndTheLatestClosingIsTheLedgerBalance)
+TEST_F(CommandLineConversionTest, SeveralStatementsEachGetTheirLineAndEachAccountItsClosingBalance)
 {
     const QString output = out(QStringLiteral("both.ofx"));
     const RunResult result = run({QStringLiteral("--strict"), QStringLiteral("-o"), output,
         testpaths::dataFile(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf")),
         testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf"))});
     EXPECT_EQ(result.exitCode, 0) << result.errors.toStdString();
-    EXPECT_TRUE(result.errors.contains(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf: 24 transactions, balance proven")))
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("marlowe_fcu_share_draft_2024_04.pdf (account 008841709): 24 transactions, balance proven")))
         << result.errors.toStdString();
-    EXPECT_TRUE(result.errors.contains(QStringLiteral("harborview_checking_2023_05.pdf: 41 transactions, balance proven")))
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("harborview_checking_2023_05.pdf (account 4417): 41 transactions, balance proven")))
         << result.errors.toStdString();
-    // Marlowe ends in April 2024, after harborview's May 2023.
+    // Two accounts, each with the closing balance its statement prints.
     EXPECT_TRUE(readAll(output).contains("<BALAMT>2747.60\r\n"));
+    EXPECT_TRUE(readAll(output).contains("<BALAMT>2410.36\r\n"));
     EXPECT_TRUE(runOfxDump(output).ok());
 }
 

@@ -75,15 +75,18 @@ TEST_F(CommandLineFormatsTest, CsvIsReadBackWithEveryColumn)
     ASSERT_FALSE(records.isEmpty());
     EXPECT_EQ(records.first(), (QStringList {QStringLiteral("Date"), QStringLiteral("Amount"), QStringLiteral("Payee"),
                                              QStringLiteral("Memo"), QStringLiteral("Check number"), QStringLiteral("Balance"),
-                                             QStringLiteral("Statement")}));
+                                             QStringLiteral("Statement"), QStringLiteral("Account"),
+                                             QStringLiteral("Currency")}));
     QList<WrittenTransaction> written;
-    QString lastDate;
+    // Each statement names its own account: rows come account by account,
+    // each account's sorted by date.
+    QMap<QString, QString> lastDate;
     for (qsizetype i = 1; i < records.size(); ++i) {
         const QStringList& r = records.at(i);
-        ASSERT_EQ(r.size(), 7) << i;
+        ASSERT_EQ(r.size(), 9) << i;
         written.append({QString(r.at(0)).remove(u'-'), r.at(1)});
-        EXPECT_GE(r.at(0), lastDate) << "rows sorted by date";
-        lastDate = r.at(0);
+        EXPECT_GE(r.at(0), lastDate.value(r.at(7))) << "rows sorted by date";
+        lastDate[r.at(7)] = r.at(0);
         EXPECT_TRUE(statements.contains(QFileInfo(r.at(6)).completeBaseName())) << r.at(6).toStdString();
         EXPECT_FALSE(r.at(2).isEmpty() && r.at(3).isEmpty()) << i;
     }

@@ -1,8 +1,8 @@
 // The QIF and CSV writers with texts that break careless writers: quotes,
 // commas, line breaks, a field letter at the start of a memo, non-ASCII.
 
-#include "app/csvexport.h"
-#include "app/qifexport.h"
+#include "output/csvexport.h"
+#include "output/qifexport.h"
 #include "common/formatreaders.h"
 #include "model/parsedtransaction.h"
 #include "textvalues/datetime.h"
@@ -69,7 +69,7 @@ TEST_F(ExportFormatsTest, CsvKeepsEveryValueInItsField)
         const QStringList& r = records.at(i + 1);
         const Row& row = kRows[i];
         EXPECT_EQ(r, (QStringList {row.date.toString(Qt::ISODate), amounts.at(i), row.payee, row.memo, row.check,
-                                   balances.at(i), QStringLiteral("march, \"final\".pdf")}));
+                                   balances.at(i), QStringLiteral("march, \"final\".pdf"), QString(), QString()}));
     }
 }
 

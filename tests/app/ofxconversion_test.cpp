@@ -1,13 +1,13 @@
 // The last check of the save road: a document that does not hold a record
 // for every row handed to the writer is never written.
 
-#include "app/ofxconversion.h"
+#include "output/ofxconversion.h"
 
 #include "common/ofxcheck.h"
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
-#include "ofx/ofxparser.h"
-#include "ofx/recordcount.h"
+#include "output/ofxparser.h"
+#include "output/recordcount.h"
 #include "textvalues/datetime.h"
 
 #include <QFile>
@@ -75,7 +75,8 @@ TEST_F(OfxConversionGuardTest, ADocumentMissingARowIsNotWritten)
 
     // Without the stray row the same rows are written.
     QString error;
-    ASSERT_TRUE(SaveOFXDocument(fresh, {rows[0], rows[3]}, TSaveChoices {}, &error)) << error.toStdString();
+    ASSERT_TRUE(SaveOFXDocument(fresh, QList<TParsedTransaction*> {rows[0], rows[3]}, TSaveChoices {}, &error))
+        << error.toStdString();
     const OfxDumpResult dump = runOfxDump(fresh);
     EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
     EXPECT_EQ(dump.transactions, 2);

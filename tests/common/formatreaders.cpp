@@ -33,21 +33,50 @@ QifFile ReadQif(const QByteArray& bytes)
         if (line.endsWith('\r'))
             line.chop(1);
     }
-    if (lines.isEmpty() || !lines.first().startsWith("!Type:")) {
+    if (lines.isEmpty() || !(lines.first().startsWith("!Type:") || lines.first() == "!Account")) {
         file.error = QStringLiteral("no !Type header");
         return file;
     }
-    file.type = QString::fromUtf8(lines.first().mid(6));
+    QString account;
     QifRecord record;
     QString seen;
     bool open = false;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& line = lines.at(i);
+        if (line == "!Account" && !open) {
+            // N and T lines up to "^".
+            QString name;
+            QString type;
+            for (++i; i < lines.size() && lines.at(i) != "^"; ++i) {
+                if (lines.at(i).startsWith('N'))
+                    name = QString::fromUtf8(lines.at(i).mid(1));
+                else if (lines.at(i).startsWith('T'))
+                    type = QString::fromUtf8(lines.at(i).mid(1));
+            }
+            if (i >= lines.size() || name.isEmpty() || type.isEmpty()) {
+                file.error = QStringLiteral("an !Account block without name, type or end");
+                return file;
+            }
+            account = name;
+            file.accounts.append(name);
+            file.accountTypes.append(type);
+            continue;
+        }
+        if (line.startsWith("!Type:") && !open) {
+            if (file.type.isEmpty())
+                file.type = QString::fromUtf8(line.mid(6));
+            continue;
+        }
+        if (file.type.isEmpty()) {
+            file.error = QStringLiteral("no !Type header");
+            return file;
+        }
         if (line == "^") {
             if (!seen.contains(u'D') || !seen.contains(u'T')) {
                 file.error = QStringLiteral("record %1 lacks D or T").arg(file.records.size() + 1);
                 return file;
             }
+            record.account = account;
             file.records.append(record);
             record = {};
             seen.clear();

@@ -14,16 +14,21 @@ struct QifRecord {
     QString payee;    // P
     QString memo;     // M
     QString number;   // N
+    QString account;  // N of the "!Account" block the record's section follows
 };
 
 struct QifFile {
-    QString type;             // what follows "!Type:"
+    QString type;             // what follows the first "!Type:"
     QList<QifRecord> records;
+    QStringList accounts;     // the names ("N") of the "!Account" blocks, in file order
+    QStringList accountTypes; // their "T" lines
     QString error;            // the first rule broken, empty when none
 };
 
-// A header line "!Type:<name>", then records of lines that each begin with
-// their field letter, each record closed by a line "^". A field letter this
+// Sections of a header line "!Type:<name>", then records of lines that each
+// begin with their field letter, each record closed by a line "^"; a
+// section may follow an "!Account" block (N name, T type, closed by "^")
+// that names the account its records belong to. A field letter this
 // reader does not know, a field given twice in one record, a record
 // without D or T and text after the last "^" are errors.
 QifFile ReadQif(const QByteArray& bytes);

@@ -113,7 +113,9 @@ TEST_F(BalanceProofBarTest, SeveralStatementsEachSayTheirVerdict)
     window->LoadFiles({testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf")), pdf}, true);
     ASSERT_EQ(window->rowCount(), 43);
     const QString text = window->pnBalanceProof->verdictText();
-    EXPECT_TRUE(text.contains(QStringLiteral("harborview_checking_2023_05.pdf: Balance proven: "))) << text.toStdString();
+    // Each statement is named with the account it prints.
+    EXPECT_TRUE(text.contains(QStringLiteral("harborview_checking_2023_05.pdf (account 4417): Balance proven: ")))
+        << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("short.pdf: Does not add up: %1 missing after row 1").arg(money(7.25))))
         << text.toStdString();
     // Only the short statement's row after the gap is marked.

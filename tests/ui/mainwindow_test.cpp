@@ -422,10 +422,13 @@ TEST_F(MainWindowTest, ConvertWritesTheChosenFormat)
         QString proposed;
         QByteArray firstLine;
     };
+    // The statement names its account ("Account number XXXX XXXX 4417"):
+    // QIF opens with its account block.
     const Case cases[] = {
-        {QStringLiteral("QIF"), QStringLiteral("harborview_checking_2023_05.qif"), "!Type:Bank\r\n"},
+        {QStringLiteral("QIF"), QStringLiteral("harborview_checking_2023_05.qif"), "!Account\r\n"},
         {QStringLiteral("CSV"), QStringLiteral("harborview_checking_2023_05.csv"),
-         "\"Date\",\"Amount\",\"Payee\",\"Memo\",\"Check number\",\"Balance\",\"Statement\"\r\n"},
+         "\"Date\",\"Amount\",\"Payee\",\"Memo\",\"Check number\",\"Balance\",\"Statement\",\"Account\","
+         "\"Currency\"\r\n"},
     };
     for (const Case& c : cases) {
         w->cbOutputFormat->setCurrentIndex(w->cbOutputFormat->findText(c.format));
