@@ -18,6 +18,8 @@ void TConverterSession::ClearTransactions()
     m_statements.clear();
     m_proofs.clear();
     m_unconfirmed.clear();
+    m_fromScan.clear();
+    m_mended.clear();
     const QList<TParsedTransaction*> doomed = std::exchange(m_transactions, {});
     TParsedAccount::DeleteTransactions(doomed);
 }
@@ -46,8 +48,16 @@ TStatementLoad TConverterSession::AddStatement(const QString& fileName, const TP
     });
 
     const qsizetype before = m_transactions.size();
-    if (ParsePDFFile(fileName, false, options, callback) == TLoadResult::NoTransactions) {
-        load.problem = ExplainEmptyResult(fileName, given.has_value(), given.value_or(QString()));
+    switch (ParsePDFFile(fileName, false, options, callback)) {
+    case TLoadResult::Loaded: break;
+    case TLoadResult::Cancelled: load.cancelled = true; return load;
+    case TLoadResult::NoTransactions:
+        if (!m_lastExtraction.ocrProblem.isEmpty())
+            load.problem = TInputProblem::OcrUnavailable;
+        else if (m_lastExtraction.ocrPages > 0)
+            load.problem = TInputProblem::ScanWithoutTransactions;
+        else
+            load.problem = ExplainEmptyResult(fileName, given.has_value(), given.value_or(QString()));
         return load;
     }
     m_statements.append(fileName);
@@ -83,9 +93,22 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
     QList<TParsedTransaction*> parsed;
     TPDFStatementParser parser;
     const bool ok = parser.Parse(fileName, parsed, callback);
+    m_lastExtraction = parser.Extraction();
+    if (m_lastExtraction.cancelled) {
+        qDeleteAll(parsed);
+        return TLoadResult::Cancelled;
+    }
     if (ok && !parsed.isEmpty()) {
         TStatementProof proof {fileName, parser.Balances(), {}, parsed};
-        proof.proof = ProveStatement(parsed, proof.balances);
+        proof.ocrPages = m_lastExtraction.ocrPages;
+        proof.ocrConfidence = m_lastExtraction.ocrConfidence;
+        proof.proof = ProveStatement(parsed, proof.balances, {.readByOcr = proof.ocrPages > 0});
+        if (proof.ocrPages > 0) {
+            for (const TParsedTransaction* t : std::as_const(parsed))
+                m_fromScan.insert(t);
+            for (const int row : proof.proof.mended)
+                m_mended.insert(parsed[row]);
+        }
         // A statement without balances has nothing to confirm its rows by:
         // its verdict says so once instead of a mark on every row.
         const bool checked = proof.proof.verdict != TProofVerdict::NoBalances;
@@ -105,6 +128,16 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
 TRowCheck TConverterSession::RowCheckOf(const TParsedTransaction* transaction) const
 {
     return m_unconfirmed.value(transaction, TRowCheck::Confirmed);
+}
+
+bool TConverterSession::IsFromScan(const TParsedTransaction* transaction) const
+{
+    return m_fromScan.contains(transaction);
+}
+
+bool TConverterSession::IsMendedByBalances(const TParsedTransaction* transaction) const
+{
+    return m_mended.contains(transaction);
 }
 
 namespace {

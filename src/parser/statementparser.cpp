@@ -113,7 +113,9 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     const bool startDots = TDateHelper::DotIsDateSeparator();
 
     TPageList pages;
-    TPDF2Extractor::Process(filename, pages);
+    TPDF2Extractor::Process(filename, pages, &m_extraction);
+    if (m_extraction.cancelled)
+        return true;
     if (Callback)
         Callback(1, QStringLiteral("extract"));
     const TPageSnapshot snapshot = TPageSnapshot::Take(pages);

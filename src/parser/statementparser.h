@@ -22,6 +22,7 @@
 
 #include "model/statementbalances.h"
 #include "parser/walkstate.h"
+#include "pdftext/pdf2extractor.h"
 
 #include <QList>
 #include <QString>
@@ -79,6 +80,9 @@ public:
     // The balances and totals the last Run found among the rows, with the
     // statement's last day; its transactions are the ones that Run appended.
     const TStatementBalances& Balances() const { return m_balances; }
+    // What reading the file of the last Parse took: pages read by OCR, a
+    // cancelled reading (its transactions are then not the statement's).
+    const TExtractionReport& Extraction() const { return m_extraction; }
 
     // Initial last-date text of every new table (never assigned: empty).
     QString LastDate;
@@ -98,4 +102,5 @@ private:
     // Run switched the preferred day/month order before emitting.
     bool m_dateOrderCorrected = false;
     TStatementBalances m_balances;
+    TExtractionReport m_extraction;
 };

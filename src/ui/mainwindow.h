@@ -10,6 +10,7 @@
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
 #include "app/outputformat.h"
+#include "pdftext/ocrpages.h"
 #include "i18n/texttable.h"
 #include "i18n/translatable.h"
 
@@ -118,6 +119,8 @@ public:
     void mnAddEditTranslationClick();
     void Submitselectedtranslation1Click();
     void mnCheckForUpdatesClick();
+    // Asks for the languages scanned statements are read in.
+    void mnOcrLanguagesClick();
 
 protected:
     // Seams for dialogs; tests override them.
@@ -139,6 +142,9 @@ private:
     void FormCreate(const TMainWindowOptions& options);
     void buildControls();
     void buildMenus();
+    // The OCR settings a statement is read with: the saved languages, else
+    // the window's language and English.
+    TOcrSettings windowOcrSettings() const;
     void restoreSettings(const TMainSettings& s);
     TMainSettings collectSettings() const;
     void FormCloseQuery();
@@ -219,6 +225,7 @@ public:
     QAction* mnExit = nullptr;
     QAction* mnAddEditTranslation = nullptr;
     QAction* mnSubmitTranslation = nullptr;
+    QAction* mnOcrLanguages = nullptr;
     QAction* mnOnlineHelp = nullptr;
     QAction* mnCheckForUpdates = nullptr;
     QAction* mnAbout = nullptr;

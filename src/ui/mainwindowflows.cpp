@@ -5,6 +5,7 @@
 
 #include "app/commandline.h"
 #include "app/inputproblem.h"
+#include "app/ocrchoice.h"
 #include "app/outputformat.h"
 #include "app/ofxconversion.h"
 #include "app/pastedpath.h"
@@ -24,6 +25,7 @@
 #include "ui/balanceproofbar.h"
 #include "ui/firstnotice.h"
 #include "ui/mainwindowtexts.h"
+#include "ui/ocrprogress.h"
 #include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
 #include "ui/updatecheck.h"
@@ -38,6 +40,8 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QInputDialog>
@@ -351,6 +355,9 @@ void TfmMain::LoadFiles(const QStringList& files, bool replace)
         m_openFolder = QFileInfo(file).absolutePath();
         edFileNameEnter();
         const TStatementLoad load = parseWithBusyCursor(file);
+        // Cancel stops the whole load: the files after it are not read.
+        if (load.cancelled)
+            break;
         if (load.problem != TInputProblem::None || load.alreadyInList)
             problems.append(loadProblemLine(file, load));
         QCoreApplication::processEvents();
@@ -367,11 +374,38 @@ TStatementLoad TfmMain::parseWithBusyCursor(const QString& fileName)
     TStatementLoad load;
     {
         const TBusyCursor busy;
+        TOcrProgress progress(this, Text(mainkey::OcrProgress), Text(mainkey::ButtonCancel));
+        const TScopedOcrSettings ocr(progress.Attach(windowOcrSettings(), fileName));
         load = m_session.AddStatement(fileName, options,
                                       [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
     }
     m_parsing = false;
     return load;
+}
+
+TOcrSettings TfmMain::windowOcrSettings() const
+{
+    const TOcrChoice saved = ChooseOcr(QString(), QString(), m_settings.ocrLanguages, Translator().Language());
+    if (saved.error.isEmpty())
+        return saved.settings;
+    // The saved languages went missing since: the default reads the scan.
+    return ChooseOcr(QString(), QString(), QString(), Translator().Language()).settings;
+}
+
+void TfmMain::mnOcrLanguagesClick()
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QString(Text(mainkey::MenuOcrLanguages)).remove(QStringLiteral("...")),
+                                                Text(mainkey::OcrLanguagesPrompt), QLineEdit::Normal,
+                                                m_settings.ocrLanguages, &ok);
+    if (!ok)
+        return;
+    const TOcrChoice choice = ChooseOcr(QString(), typed, QString(), Translator().Language());
+    if (!typed.trimmed().isEmpty() && !choice.error.isEmpty()) {
+        AppMessageBox(choice.error, mb::ICONWARNING);
+        return;
+    }
+    m_settings.ocrLanguages = typed.trimmed().isEmpty() ? QString() : choice.settings.languages;
 }
 
 QString TfmMain::loadProblemLine(const QString& fileName, const TStatementLoad& load) const
