@@ -129,11 +129,31 @@ qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
 }
 
 // Leaves out every printed balance that disagrees with the rows on both
-// its sides while its neighbours agree over both stretches: OCR misread
-// that balance, not the amounts. Returns how many were left out.
+// its sides while its neighbours agree over both stretches, and of two
+// balances printed at one place (a row's and the closing line's) the one
+// that disagrees with the rows: OCR misread that balance, not the amounts.
+// Returns how many were left out.
 int dropMisreadBalances(std::vector<TCheckpoint>& points, const std::vector<qint64>& amounts)
 {
     int dropped = 0;
+    auto agrees = [&](std::size_t a, std::size_t b) {
+        return stretchSum(amounts, points[a].pos, points[b].pos) == points[b].value - points[a].value;
+    };
+    for (std::size_t i = 1; i < points.size();) {
+        if (points[i].pos != points[i - 1].pos || points[i].value == points[i - 1].value) {
+            ++i;
+            continue;
+        }
+        // Which of the two the rows around them confirm.
+        const bool earlierHolds = (i >= 2 && agrees(i - 2, i - 1)) || (i + 1 < points.size() && agrees(i - 1, i + 1));
+        const bool laterHolds = (i >= 2 && agrees(i - 2, i)) || (i + 1 < points.size() && agrees(i, i + 1));
+        if (earlierHolds == laterHolds) {
+            ++i;
+            continue;
+        }
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(earlierHolds ? i : i - 1));
+        ++dropped;
+    }
     for (std::size_t i = 1; i + 1 < points.size();) {
         const TCheckpoint& a = points[i - 1];
         const TCheckpoint& b = points[i];

@@ -170,6 +170,10 @@ struct TOcrEngine::TImpl {
             word.baseline = ly1 == 0 && ly2 == 0
                 ? word.box.bottom
                 : baselineAt((word.box.left + word.box.right) / 2, lx1, ly1, lx2, ly2);
+            // A line fitted through specks can slope anywhere: its baseline
+            // must at least cross the word.
+            if (word.baseline <= word.box.top || word.baseline > word.box.bottom + (word.box.bottom - word.box.top))
+                word.baseline = word.box.bottom;
             page.words.push_back(std::move(word));
         }
         api.Clear();

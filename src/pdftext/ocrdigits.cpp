@@ -40,14 +40,14 @@ bool isDateShape(const QString& text)
 {
     // Day and month in either order, a year or not; or a year first.
     static const QRegularExpression date(QStringLiteral(
-        "^(\\d{1,2})[./-](\\d{1,2})(?:[./-](?:\\d{2}|\\d{4})?)?$|^\\d{4}-\\d{2}-\\d{2}$"));
+        "^(\\d{1,2})([./-])(\\d{1,2})(?:\\2(?:\\d{2}|\\d{4})?)?$|^\\d{4}-\\d{2}-\\d{2}$"));
     const QRegularExpressionMatch match = date.match(text);
     if (!match.hasMatch())
         return false;
     if (match.captured(1).isEmpty())
         return true;
     const int first = match.captured(1).toInt();
-    const int second = match.captured(2).toInt();
+    const int second = match.captured(3).toInt();
     return first >= 1 && second >= 1 && first <= 31 && second <= 31 && std::min(first, second) <= 12;
 }
 
@@ -66,13 +66,23 @@ bool hasShape(const QString& text)
 
 }  // namespace
 
+bool OcrIsAmountShape(const QString& text)
+{
+    return isAmountShape(text);
+}
+
+bool OcrIsDateShape(const QString& text)
+{
+    return isDateShape(text);
+}
+
 QString OcrNumberText(const QString& word, QChar decimalMark)
 {
     if (word.isEmpty() || hasShape(word))
         return word;
     QString text = word;
     // Dust after a number: stray dots, commas, quotes and colons.
-    static const QRegularExpression trailing(QStringLiteral("(?<=\\d)[.,:;'‘’`\"]+$"));
+    static const QRegularExpression trailing(QStringLiteral("(?<=\\d)[.,:;'‘’`\"°~_^*]+$"));
     static const QRegularExpression leading(QStringLiteral("^[°'‘’`\",.:;~_]+(?=\\d)"));
     text.remove(trailing);
     text.remove(leading);

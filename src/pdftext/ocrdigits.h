@@ -16,6 +16,13 @@
 // page's ("." or ","): a ":" or ";" before the last two digits becomes it.
 QString OcrNumberText(const QString& word, QChar decimalMark);
 
+// The shape of an amount as OCR's words show it: digit groups, a decimal
+// mark and two decimals, a sign or brackets, a currency mark.
+bool OcrIsAmountShape(const QString& text);
+// The shape of a date: day and month in either order with one separator,
+// a year or not ("05/02", "05.02.", "05-02-2024"), or a year first.
+bool OcrIsDateShape(const QString& text);
+
 // The decimal mark most amounts among words use: "," when more words end
 // in a comma and two digits than in a dot and two digits, else ".".
 template <typename Words>

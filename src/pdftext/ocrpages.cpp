@@ -6,9 +6,13 @@
 #include "pdftext/pdfdocument.h"
 #include "pdftext/scrambledtext.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+
+Q_LOGGING_CATEGORY(lcOcr, "brisvel.pdftext.ocr", QtWarningMsg)
 
 namespace {
 
@@ -161,8 +165,13 @@ TOcrPageResult TPageOcr::Read(const TPdfDocument& document, int number, const TP
     result.height = page.height * 72.0 / dpi;
     result.blocks = OcrWordBlocks(page, result.width, result.height);
     double sum = 0;
-    for (const TOcrWord& word : page.words)
+    for (const TOcrWord& word : page.words) {
         sum += word.confidence;
+        qCDebug(lcOcr).noquote() << QStringLiteral("p. %1 line %2 (%3,%4)-(%5,%6) base %7 conf %8: %9")
+                                        .arg(number).arg(word.line).arg(word.box.left).arg(word.box.top)
+                                        .arg(word.box.right).arg(word.box.bottom).arg(word.baseline)
+                                        .arg(word.confidence, 0, 'f', 0).arg(word.text);
+    }
     result.words = static_cast<int>(page.words.size());
     result.confidence = page.words.empty() ? 0 : sum / static_cast<double>(page.words.size());
     return result;

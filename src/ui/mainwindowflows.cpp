@@ -543,6 +543,9 @@ void TfmMain::cbInputDateFormatChange()
         const TBusyCursor busy;
         lvImport->clear();
         const TParseOptions options {edYear->value(), cbInputDateFormat->currentText()};
+        // Read again with the same languages; without Cancel, which would
+        // leave the list emptied half way.
+        const TScopedOcrSettings ocr(windowOcrSettings());
         loads = m_session.ReloadStatements(options,
                                            [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
     }

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Stretches, OcrMend, ::testing::Values(
         TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"a difference no slip explains", {{-10, 90}, {-5, 12.34}}, {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"a running balance misread, the amounts right", {{-10, 90}, {-5, 35}, {-5, 80}}, {{0, 100}},
-        TProofVerdict::Repaired, {}, {}, 1}));
+        TProofVerdict::Repaired, {}, {}, 1},
+    MendCase{"the closing line misread, the last row's balance right", {{-10, 90}, {-5, 85}}, {{0, 100}, {2, -85, true}},
+        TProofVerdict::Repaired, {}, {}, 1},
+    MendCase{"the closing line and the last row's balance both disagree", {{-10, 90}, {-5, 80}}, {{0, 100}, {2, 75, true}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0}));
 
 TEST(OcrMend, ProveStatementWritesTheMendedAmount)
 {

@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"°08.02.", u',', u"08.02."},
     DigitCase{u"O5.02.2024", u',', u"05.02.2024"},
     DigitCase{u"2O24-03-l2", u'.', u"2024-03-12"},
+    DigitCase{u"06/07.", u'.', u"06/07"},
     // Names, references and words keep their letters.
     DigitCase{u"BOSTON", u'.', u"BOSTON"},
     DigitCase{u"B12", u'.', u"B12"},
@@ -98,6 +99,27 @@ TEST(OcrWordBlocksTest, WordsOfALineBecomeBlocksAtColumnGaps)
     EXPECT_NEAR(blocks[0].bounds[0], 100 * 0.24, 1e-9);
     EXPECT_NEAR(blocks[1].bounds[2], 1300 * 0.24, 1e-9);
     EXPECT_NEAR(blocks[1].bounds[5], 300 - 396 * 0.24, 1e-9);
+}
+
+TEST(OcrWordBlocksTest, DustAroundWordsAndNumbersBrokenAtTheirMark)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("-Date", 100, 400, 200, 440, 0),        // a speck before a title
+        word("06/05", 100, 500, 200, 540, 1),
+        word("-", 215, 520, 225, 525, 1, 80),       // a speck after a date
+        word("2,901", 2000, 500, 2100, 540, 1),
+        word("-60", 2110, 500, 2160, 540, 1),       // the decimal mark read as a dash and a gap
+        word("1", 1500, 520, 1503, 524, 1, 25),      // dust a few pixels high, read as a digit
+        word("--2,410:36", 2000, 600, 2200, 640, 2, 0),
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& block : OcrWordBlocks(page, 720, 300))
+        texts << block.text;
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Date"), QStringLiteral("06/05"), QStringLiteral("2,901.60"),
+                                  QStringLiteral("2,410.36")}));
 }
 
 TEST(OcrWordBlocksTest, NothingFromAnEmptyOrSizelessPage)
