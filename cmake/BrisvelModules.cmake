@@ -1,6 +1,7 @@
 # One static library per source folder, so that CMake enforces which module
 # may use which: ui -> app -> {parser, output, update, settings, i18n}
-#                         -> {pdftext, model, textvalues, support}.
+#                         -> {pdftext, model, textvalues, support};
+# pdftext -> ocr (the OCR engine, behind its own value types).
 #
 #   brisvel_add_module(textvalues SOURCES a.cpp b.cpp DEPENDS Qt6::Core)
 #

@@ -100,13 +100,20 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window needs Qt's platform plugins, which Qt's own packages only
-# recommend; the rest of the libraries come from the program's links.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# recommend; the rest of the libraries come from the program's links (the
+# OCR engine, libtesseract5, among them; named here all the same, since
+# scanned statements are read with it).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libtesseract5")
 # Opening a written file or the web site goes through xdg-open; Qt's own
 # texts (dialog buttons, the file dialog) follow the window's language with
 # Qt's catalogues; an update of a program the user may not write asks for
-# consent through pkexec.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n")
+# consent through pkexec. OCR reads scans with the language data of English,
+# the window's languages and Dutch, and turns pages lying on their side
+# upright with the orientation data (osd); without a language's package,
+# scans in it are read with English, and without English not at all.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland, qt6-translations-l10n, tesseract-ocr-eng, \
+tesseract-ocr-osd, tesseract-ocr-deu, tesseract-ocr-spa, tesseract-ocr-fra, tesseract-ocr-ita, tesseract-ocr-pol, \
+tesseract-ocr-por, tesseract-ocr-rus, tesseract-ocr-ukr, tesseract-ocr-nld")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pkexec")
 set(CPACK_GENERATOR DEB)
 

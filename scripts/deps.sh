@@ -9,6 +9,9 @@ packages=(
     libmupdf-dev libmujs-dev libgumbo-dev libopenjp2-7-dev libjbig2dec0-dev
     libjpeg-dev libharfbuzz-dev libfreetype-dev libbrotli-dev libpng-dev
     libminizip-dev zlib1g-dev libssl-dev libcsv-dev
+    libtesseract-dev libleptonica-dev tesseract-ocr tesseract-ocr-osd tesseract-ocr-eng
+    tesseract-ocr-deu tesseract-ocr-spa tesseract-ocr-fra tesseract-ocr-ita tesseract-ocr-pol
+    tesseract-ocr-por tesseract-ocr-rus tesseract-ocr-ukr tesseract-ocr-nld
     libgtest-dev libgmock-dev
     ofx python3-ofxparse xvfb xauth
     desktop-file-utils appstream librsvg2-bin file

@@ -98,7 +98,7 @@ QString StatementAccountSuffix(const TStatementProof& p)
 
 QString AccountProofLine(const TStatementProof& p)
 {
-    QString line = ProofSummaryLine(p.file, p.transactions, p.proof, p.balances);
+    QString line = ProofSummaryLine(p.file, p.transactions, p.proof, p.balances, p.ocrPages > 0);
     const qsizetype colon = line.indexOf(QStringLiteral(": "));
     if (colon > 0)
         line.insert(colon, StatementAccountSuffix(p));

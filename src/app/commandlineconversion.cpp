@@ -5,6 +5,7 @@
 #include "app/commandoptions.h"
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
+#include "app/ocrchoice.h"
 #include "app/outputformat.h"
 #include "app/proofsummary.h"
 #include "output/ofxaccounttype.h"
@@ -17,6 +18,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +98,19 @@ std::optional<QString> readPassword(const QString& fileName, QString& error)
     return QString::fromUtf8(line);
 }
 
+// The progress line OCR writes on a terminal ends before the next message.
+bool& progressShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
+void endProgressLine()
+{
+    if (std::exchange(progressShown(), false))
+        err() << "\r\033[K" << Qt::flush;
+}
+
 class TConversionRun {
 public:
     TConversionRun(const TConversionOptions& o, const TMainSettings& s, const QStringList& targets)
@@ -133,11 +150,17 @@ public:
         return status();
     }
 
+    // The statement being read, for the progress line.
+    const QString& current() const { return m_current; }
+
 private:
+
     bool add(TConverterSession& session, const QString& input)
     {
         const qsizetype proofsBefore = session.statementProofs().size();
+        m_current = input;
         const TStatementLoad load = session.AddStatement(input, m_parse);
+        endProgressLine();
         if (load.problem == TInputProblem::None) {
             // A PDF of several accounts gives a proof for each.
             for (qsizetype i = proofsBefore; load.added > 0 && i < session.statementProofs().size(); ++i)
@@ -191,6 +214,7 @@ private:
     }
 
     const TConversionOptions& m_options;
+    QString m_current;
     const TParseOptions m_parse;
     TOutputChoices m_choices;
     bool m_inputFailed = false;
@@ -256,6 +280,29 @@ int RunCommandLineConversion(const QStringList& params)
     // the protected statement is reported.
     const TScopedPasswordPrompt prompt([&password](const QString&) { return password; });
 
+    const TOcrChoice ocr = ChooseOcr(options.ocrMode, options.ocrLanguages, settings.ocrLanguages, settings.language);
+    TOcrSettings ocrSettings = ocr.settings;
+    if (!ocr.error.isEmpty()) {
+        if (!options.ocrLanguages.trimmed().isEmpty()) {
+            err() << "brisvel: --ocr-lang: " << ocr.error << Qt::endl;
+            return kExitUsage;
+        }
+        // The saved languages went missing: the default serves this run.
+        if (!settings.ocrLanguages.trimmed().isEmpty()) {
+            err() << "brisvel: " << ocr.error << "; using the default languages" << Qt::endl;
+            ocrSettings = ChooseOcr(options.ocrMode, QString(), QString(), settings.language).settings;
+        }
+    }
+
     TConversionRun run(options, settings, targets);
+    // OCR takes seconds a page: a terminal shows how far it is.
+    if (isatty(fileno(stderr)) != 0) {
+        ocrSettings.progress = [&run](int done, int total) {
+            progressShown() = true;
+            err() << "\r\033[K" << QFileInfo(run.current()).fileName()
+                  << QStringLiteral(": reading page %1 of %2 by OCR").arg(done).arg(total) << Qt::flush;
+        };
+    }
+    const TScopedOcrSettings scopedOcr(ocrSettings);
     return options.outputDir.isEmpty() ? run.intoOneFile() : run.intoFolder();
 }

@@ -33,6 +33,8 @@ const QHash<QString, TValueSlot>& textOptions()
         {QStringLiteral("--encoding"), &TConversionOptions::encoding},
         {QStringLiteral("--date-order"), &TConversionOptions::dateOrder},
         {QStringLiteral("--password-file"), &TConversionOptions::passwordFile},
+        {QStringLiteral("--ocr"), &TConversionOptions::ocrMode},
+        {QStringLiteral("--ocr-lang"), &TConversionOptions::ocrLanguages},
     };
     return options;
 }
@@ -92,6 +94,10 @@ QString checkValues(TConversionOptions& o)
         o.encoding = entryOf(OFXEncodings(), o.encoding, QStringLiteral("--encoding"), error);
     if (error.isEmpty() && !o.dateOrder.isEmpty())
         o.dateOrder = entryOf(InputDateFormats(), o.dateOrder, QStringLiteral("--date-order"), error);
+    if (error.isEmpty() && !o.ocrMode.isEmpty()) {
+        static const QStringList modes {QStringLiteral("auto"), QStringLiteral("always"), QStringLiteral("never")};
+        o.ocrMode = entryOf(modes, o.ocrMode, QStringLiteral("--ocr"), error);
+    }
     if (error.isEmpty() && !o.currency.isEmpty()) {
         if (TCurrencyList::GetDescription(o.currency.trimmed()).isEmpty())
             error = QStringLiteral("--currency: \"%1\" is no currency code (USD, EUR, GBP...)").arg(o.currency);
@@ -177,6 +183,10 @@ TCommandLineParse ParseConversionOptions(const QStringList& params)
             o.strict = true;
             continue;
         }
+        if (param == QStringLiteral("--no-ocr")) {
+            o.ocrMode = QStringLiteral("never");
+            continue;
+        }
         // "--name=value" or "--name value".
         QString name = param;
         std::optional<QString> value;
@@ -258,6 +268,11 @@ QString ConversionUsage()
         "  --year YEAR              the year of dates printed without one\n"
         "  --password-file FILE     the password of protected PDFs, on the file's first line\n"
         "  --strict                 fail (status 3) when a statement's printed balances do not add up\n"
+        "  --ocr auto|always|never  read pages by OCR: those without usable text (auto), every page,\n"
+        "                           or none (a scanned statement then gives nothing)\n"
+        "  --no-ocr                 the same as --ocr never\n"
+        "  --ocr-lang LANGS         OCR languages, such as deu+eng (default: the window's language\n"
+        "                           and English); each needs its package tesseract-ocr-LANG\n"
         "\n"
         "Each statement read gets a line on stderr saying whether its printed balances\n"
         "prove it: balance proven, balance repaired, does not add up, no balances printed.\n"

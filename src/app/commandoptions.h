@@ -33,6 +33,12 @@ struct TConversionOptions {
     QString passwordFile;
     // --strict: a statement whose printed balances do not add up fails the run.
     bool strict = false;
+    // --ocr auto|always|never (--no-ocr is never), lower case once checked;
+    // empty: auto.
+    QString ocrMode;
+    // --ocr-lang: the OCR languages ("deu+eng"); empty: the saved setting,
+    // else the window's language and English.
+    QString ocrLanguages;
     bool help = false;
 };
 

@@ -19,6 +19,8 @@ void TConverterSession::ClearTransactions()
     m_statements.clear();
     m_proofs.clear();
     m_unconfirmed.clear();
+    m_fromScan.clear();
+    m_mended.clear();
     const QList<TParsedTransaction*> doomed = std::exchange(m_transactions, {});
     TParsedAccount::DeleteTransactions(doomed);
 }
@@ -47,8 +49,16 @@ TStatementLoad TConverterSession::AddStatement(const QString& fileName, const TP
     });
 
     const qsizetype before = m_transactions.size();
-    if (ParsePDFFile(fileName, false, options, callback) == TLoadResult::NoTransactions) {
-        load.problem = ExplainEmptyResult(fileName, given.has_value(), given.value_or(QString()));
+    switch (ParsePDFFile(fileName, false, options, callback)) {
+    case TLoadResult::Loaded: break;
+    case TLoadResult::Cancelled: load.cancelled = true; return load;
+    case TLoadResult::NoTransactions:
+        if (!m_lastExtraction.ocrProblem.isEmpty())
+            load.problem = TInputProblem::OcrUnavailable;
+        else if (m_lastExtraction.ocrPages > 0)
+            load.problem = TInputProblem::ScanWithoutTransactions;
+        else
+            load.problem = ExplainEmptyResult(fileName, given.has_value(), given.value_or(QString()));
         return load;
     }
     m_statements.append(fileName);
@@ -88,6 +98,11 @@ TLoadResult TConverterSession::ParsePDFFile(const QString& fileName, bool clearB
     QList<TParsedTransaction*> parsed;
     TPDFStatementParser parser;
     const bool ok = parser.Parse(fileName, parsed, callback);
+    m_lastExtraction = parser.Extraction();
+    if (m_lastExtraction.cancelled) {
+        qDeleteAll(parsed);
+        return TLoadResult::Cancelled;
+    }
     if (ok && !parsed.isEmpty()) {
         for (const TAccountPart& part : parser.AccountParts())
             addAccountPart(fileName, part, parsed);
@@ -109,7 +124,15 @@ void TConverterSession::addAccountPart(const QString& fileName, const TAccountPa
             T->SwitchAccount(account);
     }
     TStatementProof proof {fileName, part.balances, {}, part.identity, rows};
-    proof.proof = ProveStatement(rows, proof.balances);
+    proof.ocrPages = m_lastExtraction.ocrPages;
+    proof.ocrConfidence = m_lastExtraction.ocrConfidence;
+    proof.proof = ProveStatement(rows, proof.balances, {.readByOcr = proof.ocrPages > 0});
+    if (proof.ocrPages > 0) {
+        for (const TParsedTransaction* t : rows)
+            m_fromScan.insert(t);
+        for (const int row : proof.proof.mended)
+            m_mended.insert(rows[row]);
+    }
     // A statement without balances has nothing to confirm its rows by:
     // its verdict says so once instead of a mark on every row.
     const bool checked = proof.proof.verdict != TProofVerdict::NoBalances;
@@ -124,6 +147,16 @@ void TConverterSession::addAccountPart(const QString& fileName, const TAccountPa
 TRowCheck TConverterSession::RowCheckOf(const TParsedTransaction* transaction) const
 {
     return m_unconfirmed.value(transaction, TRowCheck::Confirmed);
+}
+
+bool TConverterSession::IsFromScan(const TParsedTransaction* transaction) const
+{
+    return m_fromScan.contains(transaction);
+}
+
+bool TConverterSession::IsMendedByBalances(const TParsedTransaction* transaction) const
+{
+    return m_mended.contains(transaction);
 }
 
 const TStatementProof* TConverterSession::latestClosing() const

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QHash>
+#include <QSet>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,7 @@ struct TParseOptions {
 enum class TLoadResult {
     Loaded,          // transactions were read
     NoTransactions,  // a PDF without text or without transactions
+    Cancelled,       // OCR was stopped before the statement was read whole: nothing added
 };
 
 // What adding one statement to the list gave.
@@ -35,6 +37,7 @@ struct TStatementLoad {
     TInputProblem problem = TInputProblem::None;  // None when transactions were added
     qsizetype added = 0;
     bool alreadyInList = false;  // the same file is in the list already: nothing added
+    bool cancelled = false;      // its reading by OCR was stopped: nothing added
 };
 
 // One statement of the list proven against the balances it prints (right
@@ -49,6 +52,10 @@ struct TStatementProof {
     // The statement's transactions in the order the proof saw them (owned by
     // the session; gone with them).
     QList<TParsedTransaction*> transactions;
+    // Pages read by OCR, and how sure it was of their words on average (0
+    // to 100).
+    int ocrPages = 0;
+    double ocrConfidence = 0;
 };
 
 class TConverterSession {
@@ -71,6 +78,10 @@ public:
     // How its statement's proof saw the transaction; Confirmed for one it did
     // not see or whose statement prints no balances.
     TRowCheck RowCheckOf(const TParsedTransaction* transaction) const;
+    // Its statement was read by OCR (some page of it, at least).
+    bool IsFromScan(const TParsedTransaction* transaction) const;
+    // Its amount was read wrongly by OCR and taken from the balances.
+    bool IsMendedByBalances(const TParsedTransaction* transaction) const;
     // The closing balance of the latest statement (the one ending last) as
     // its proof gives it (app/accountstatements.h ClosingFigure), in account
     // sign, and its day (the statement's last day, else its last
@@ -120,5 +131,9 @@ private:
     QStringList m_statements;
     QList<TStatementProof> m_proofs;
     QHash<const TParsedTransaction*, TRowCheck> m_unconfirmed;
+    QSet<const TParsedTransaction*> m_fromScan;
+    QSet<const TParsedTransaction*> m_mended;
+    // What reading the file of the last ParsePDFFile took.
+    TExtractionReport m_lastExtraction;
 };
 

@@ -179,6 +179,11 @@ QString InputProblemText(TInputProblem problem)
     case TInputProblem::PasswordNeeded: return QStringLiteral("the PDF is protected by a password, and none was given");
     case TInputProblem::PasswordWrong: return QStringLiteral("the password given does not open this PDF");
     case TInputProblem::NoTable: return QStringLiteral("no transaction table found");
+    case TInputProblem::ScanWithoutTransactions:
+        return QStringLiteral("a scanned image: OCR read it but found no transactions");
+    case TInputProblem::OcrUnavailable:
+        return QStringLiteral("a scanned image, and OCR cannot read it: its language data is not installed "
+                              "(install tesseract-ocr-eng)");
     }
     return {};
 }
@@ -198,6 +203,8 @@ quint16 InputProblemTextKey(TInputProblem problem)
     case TInputProblem::PasswordNeeded: return 10510;
     case TInputProblem::PasswordWrong: return 10511;
     case TInputProblem::NoTable: return 10512;
+    case TInputProblem::ScanWithoutTransactions: return 10800;
+    case TInputProblem::OcrUnavailable: return 10801;
     }
     return 0;
 }

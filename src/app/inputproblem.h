@@ -24,6 +24,8 @@ enum class TInputProblem {
     PasswordNeeded,  // protected, and no password was given
     PasswordWrong,   // protected, and the password given does not open it
     NoTable,         // text, but no transaction table in it
+    ScanWithoutTransactions,  // a scanned image that OCR read, without finding transactions in it
+    OcrUnavailable,           // a scanned image, and OCR cannot run (its language data is missing)
 };
 
 // Missing, Unreadable, Empty, HtmlPage, Image, NotPdf, Damaged (a PDF whose

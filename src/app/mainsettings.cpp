@@ -26,6 +26,7 @@ const QString kOfxVersion = QStringLiteral("ofxversion");
 const QString kOutputFormat = QStringLiteral("outputformat");
 const QString kOpenAfterSave = QStringLiteral("OpenAfterSave");
 const QString kCurrentProfile = QStringLiteral("CurrentProfile");
+const QString kOcrLanguages = QStringLiteral("OCRLanguages");
 const QString kFormTop = QStringLiteral("formtop");
 const QString kFormLeft = QStringLiteral("formleft");
 const QString kFormWidth = QStringLiteral("formwidth");
@@ -133,6 +134,7 @@ TMainSettings ReadMainSettings(const TStorage& storage, const QString& currentLa
     s.outputFormat = storage.ReadString(kOutputFormat, s.outputFormat);
     s.openAfterSave = storage.ReadBoolean(kOpenAfterSave, s.openAfterSave);
     s.currentProfile = storage.ReadString(kCurrentProfile, QString());
+    s.ocrLanguages = storage.ReadString(kOcrLanguages, QString());
     s.formTop = readOptionalInteger(storage, kFormTop);
     s.formLeft = readOptionalInteger(storage, kFormLeft);
     s.formWidth = readOptionalInteger(storage, kFormWidth);
@@ -163,6 +165,7 @@ bool WriteMainSettings(TStorage& storage, const TMainSettings& s)
     track(storage.WriteString(kEncoding, s.encoding));
     track(storage.WriteString(kOfxVersion, s.ofxVersion));
     track(storage.WriteString(kOutputFormat, s.outputFormat));
+    track(storage.WriteString(kOcrLanguages, s.ocrLanguages));
     track(storage.WriteString(kInputDateFormat, s.inputDateFormat));
     if (s.formTop)
         track(storage.WriteInteger(kFormTop, *s.formTop));

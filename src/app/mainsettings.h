@@ -32,6 +32,9 @@ struct TMainSettings {
     QString outputFormat = QStringLiteral("OFX");
     bool openAfterSave = false;
     QString currentProfile;
+    // The OCR languages of scanned statements ("deu+eng"); empty: the
+    // window's language and English.
+    QString ocrLanguages;
 
     // Window geometry; absent when never stored (the window keeps its own).
     std::optional<int> formTop;

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringList>
 
 #include <cmath>
 
@@ -40,6 +41,26 @@ QString disagreement(const QList<TParsedTransaction*>& transactions, const TBala
     return QStringLiteral("%1 missing after row %2%3").arg(size).arg(proof.afterRow).arg(row);
 }
 
+QString counted(std::size_t count, const char* singular, const char* plural)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? singular : plural));
+}
+
+// "3 signs taken from the balances", "1 amount mended from the balances",
+// "1 printed balance misread"; joined with "; ".
+QString repairText(const TBalanceProof& proof)
+{
+    QStringList parts;
+    if (!proof.flipped.empty())
+        parts << counted(proof.flipped.size(), "sign", "signs") + QStringLiteral(" taken from the balances");
+    if (!proof.mended.empty())
+        parts << counted(proof.mended.size(), "amount", "amounts") + QStringLiteral(" mended from the balances");
+    if (proof.misreadBalances > 0)
+        parts << counted(static_cast<std::size_t>(proof.misreadBalances), "printed balance", "printed balances")
+                + QStringLiteral(" misread by OCR, left out");
+    return parts.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 double PrintedBalance(double accountSign, const TStatementBalances& balances)
@@ -50,26 +71,23 @@ double PrintedBalance(double accountSign, const TStatementBalances& balances)
 namespace {
 
 QString verdictLine(const QString& fileName, const QList<TParsedTransaction*>& transactions,
-    const TBalanceProof& proof, const TStatementBalances& balances)
+    const TBalanceProof& proof, const TStatementBalances& balances, bool fromScan)
 {
     const qsizetype count = transactions.size();
     QString line = QFileInfo(fileName).fileName() + QStringLiteral(": %1 transaction").arg(count);
     if (count != 1)
         line += u's';
     line += QStringLiteral(", ");
+    if (fromScan)
+        line += QStringLiteral("read from a scan (OCR), ");
     const QString range = QStringLiteral(" (%1 -> %2)")
                               .arg(amountText(PrintedBalance(proof.first, balances)),
                                   amountText(PrintedBalance(proof.last, balances)));
     switch (proof.verdict) {
     case TProofVerdict::Proven:
         return line + QStringLiteral("balance proven") + range;
-    case TProofVerdict::Repaired: {
-        const std::size_t signs = proof.flipped.size();
-        return line + QStringLiteral("balance repaired, %1 sign%2 taken from the balances")
-                          .arg(signs)
-                          .arg(signs == 1 ? QString() : QStringLiteral("s"))
-            + range;
-    }
+    case TProofVerdict::Repaired:
+        return line + QStringLiteral("balance repaired, ") + repairText(proof) + range;
     case TProofVerdict::DoesNotAddUp:
         return line + QStringLiteral("does not add up: ") + disagreement(transactions, proof);
     case TProofVerdict::NoBalances:
@@ -81,9 +99,9 @@ QString verdictLine(const QString& fileName, const QList<TParsedTransaction*>& t
 }  // namespace
 
 QString ProofSummaryLine(const QString& fileName, const QList<TParsedTransaction*>& transactions,
-    const TBalanceProof& proof, const TStatementBalances& balances)
+    const TBalanceProof& proof, const TStatementBalances& balances, bool fromScan)
 {
-    const QString line = verdictLine(fileName, transactions, proof, balances);
+    const QString line = verdictLine(fileName, transactions, proof, balances, fromScan);
     if (balances.assumedYear <= 0)
         return line;
     return line + QStringLiteral("; no year printed, %1 assumed").arg(balances.assumedYear);

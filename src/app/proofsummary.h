@@ -6,6 +6,7 @@
 //   january.pdf: 40 transactions, does not add up: 45.00 missing after row 17 (03/14 GROCERY)
 //   january.pdf: 12 transactions, no balances printed
 //   march.pdf: 12 transactions, no balances printed; no year printed, 2024 assumed
+//   scan.pdf: 30 transactions, read from a scan (OCR), balance repaired, 1 amount mended from the balances (...)
 // Balances of a card are shown as printed: what is owed, positive.
 
 #include "model/balanceproof.h"
@@ -15,9 +16,10 @@
 
 class TParsedTransaction;
 
-// transactions are the statement's, in the order the proof saw them.
+// transactions are the statement's, in the order the proof saw them;
+// fromScan: some page of it was read by OCR.
 QString ProofSummaryLine(const QString& fileName, const QList<TParsedTransaction*>& transactions,
-    const TBalanceProof& proof, const TStatementBalances& balances);
+    const TBalanceProof& proof, const TStatementBalances& balances, bool fromScan = false);
 
 // A balance as the statement shows it (a card's owed amount positive).
 double PrintedBalance(double accountSign, const TStatementBalances& balances);

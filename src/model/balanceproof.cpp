@@ -1,5 +1,6 @@
 #include "model/balanceproof.h"
 
+#include "model/ocrreadings.h"
 #include "model/parsedtransaction.h"
 
 #include <algorithm>
@@ -90,6 +91,86 @@ std::optional<std::vector<qint64>> uniqueSigns(const std::vector<qint64>& amount
     return signedAmounts;
 }
 
+// The one amount of [from, to) that, read with one OCR slip undone, moves
+// a balance by delta: its row and value. Nothing when no amount or more
+// than one reading fits.
+struct TMend {
+    int row;
+    qint64 value;
+};
+
+std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, int from, int to, qint64 delta)
+{
+    qint64 sum = 0;
+    for (int r = from; r < to; ++r)
+        sum += amounts[static_cast<std::size_t>(r)];
+    std::optional<TMend> found;
+    for (int r = from; r < to; ++r) {
+        const qint64 amount = amounts[static_cast<std::size_t>(r)];
+        const qint64 wanted = delta - (sum - amount);
+        if (wanted == amount || wanted == 0)
+            continue;
+        const std::vector<qint64> readings = OcrAlternativeReadings(amount);
+        if (std::find(readings.begin(), readings.end(), wanted) == readings.end())
+            continue;
+        if (found)
+            return std::nullopt;
+        found = TMend {r, wanted};
+    }
+    return found;
+}
+
+qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
+{
+    qint64 sum = 0;
+    for (int r = from; r < to; ++r)
+        sum += amounts[static_cast<std::size_t>(r)];
+    return sum;
+}
+
+// Leaves out every printed balance that disagrees with the rows on both
+// its sides while its neighbours agree over both stretches, and of two
+// balances printed at one place (a row's and the closing line's) the one
+// that disagrees with the rows: OCR misread that balance, not the amounts.
+// Returns how many were left out.
+int dropMisreadBalances(std::vector<TCheckpoint>& points, const std::vector<qint64>& amounts)
+{
+    int dropped = 0;
+    auto agrees = [&](std::size_t a, std::size_t b) {
+        return stretchSum(amounts, points[a].pos, points[b].pos) == points[b].value - points[a].value;
+    };
+    for (std::size_t i = 1; i < points.size();) {
+        if (points[i].pos != points[i - 1].pos || points[i].value == points[i - 1].value) {
+            ++i;
+            continue;
+        }
+        // Which of the two the rows around them confirm.
+        const bool earlierHolds = (i >= 2 && agrees(i - 2, i - 1)) || (i + 1 < points.size() && agrees(i - 1, i + 1));
+        const bool laterHolds = (i >= 2 && agrees(i - 2, i)) || (i + 1 < points.size() && agrees(i, i + 1));
+        if (earlierHolds == laterHolds) {
+            ++i;
+            continue;
+        }
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(earlierHolds ? i : i - 1));
+        ++dropped;
+    }
+    for (std::size_t i = 1; i + 1 < points.size();) {
+        const TCheckpoint& a = points[i - 1];
+        const TCheckpoint& b = points[i];
+        const TCheckpoint& c = points[i + 1];
+        const bool before = stretchSum(amounts, a.pos, b.pos) == b.value - a.value;
+        const bool after = stretchSum(amounts, b.pos, c.pos) == c.value - b.value;
+        const bool across = stretchSum(amounts, a.pos, c.pos) == c.value - a.value;
+        if (!before && !after && across) {
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+            ++dropped;
+            continue;
+        }
+        ++i;
+    }
+    return dropped;
+}
+
 struct TTotals {
     qint64 in = 0;
     qint64 out = 0;
@@ -126,13 +207,15 @@ bool plausible(const TBalanceProof& proof, bool card)
     return card ? proof.first <= 0 && proof.last <= 0 : proof.first >= 0 && proof.last >= 0;
 }
 
-TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances);
+TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances,
+                         const TProofOptions& options);
 
 }  // namespace
 
-TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances)
+TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances,
+                        const TProofOptions& options)
 {
-    TBalanceProof proof = proveChain(rows, balances);
+    TBalanceProof proof = proveChain(rows, balances, options);
     if (proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::NoBalances)
         return proof;
 
@@ -146,7 +229,7 @@ TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBala
     TStatementBalances negated = balances;
     for (TBalanceLine& line : negated.lines)
         line.value = -line.value;
-    TBalanceProof other = proveChain(negatedRows, negated);
+    TBalanceProof other = proveChain(negatedRows, negated, options);
     other.balancesNegated = true;
 
     const bool otherHolds = other.verdict == TProofVerdict::Proven || other.verdict == TProofVerdict::Repaired;
@@ -164,7 +247,8 @@ TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBala
 
 namespace {
 
-TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances)
+TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBalances& balances,
+                         const TProofOptions& options)
 {
     const int n = static_cast<int>(rows.size());
     TBalanceProof proof;
@@ -176,7 +260,9 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         amounts.push_back(cents(row.amount).value_or(0));
     std::vector<qint64> repaired = amounts;
 
-    const std::vector<TCheckpoint> points = checkpoints(rows, balances);
+    std::vector<TCheckpoint> points = checkpoints(rows, balances);
+    if (options.readByOcr)
+        proof.misreadBalances = dropMisreadBalances(points, amounts);
     bool checked = false;
     bool failed = false;
     bool repairable = true;
@@ -200,7 +286,11 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
             disagrees[static_cast<std::size_t>(r)] = true;
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
-            repairable = false;
+            const auto mend = options.readByOcr ? uniqueMend(amounts, a.pos, b.pos, delta) : std::nullopt;
+            if (mend)
+                repaired[static_cast<std::size_t>(mend->row)] = mend->value;
+            else
+                repairable = false;
             continue;
         }
         std::copy(signs->begin(), signs->end(), repaired.begin() + a.pos);
@@ -232,14 +322,20 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         return proof;
     }
     if (!failed && !totalsOff) {
-        proof.verdict = TProofVerdict::Proven;
+        proof.verdict = proof.misreadBalances > 0 ? TProofVerdict::Repaired : TProofVerdict::Proven;
         return proof;
     }
     if (repairs && !totalsOff) {
         proof.verdict = TProofVerdict::Repaired;
         for (int r = 0; r < n; ++r) {
-            if (repaired[static_cast<std::size_t>(r)] != amounts[static_cast<std::size_t>(r)])
+            const qint64 now = repaired[static_cast<std::size_t>(r)];
+            const qint64 read = amounts[static_cast<std::size_t>(r)];
+            if (now == -read && now != read) {
                 proof.flipped.push_back(r);
+            } else if (now != read) {
+                proof.mended.push_back(r);
+                proof.mendedAmounts.push_back(money(now));
+            }
         }
         return proof;
     }
@@ -260,7 +356,8 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
 
 }  // namespace
 
-TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, const TStatementBalances& balances)
+TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, const TStatementBalances& balances,
+                             const TProofOptions& options)
 {
     std::vector<TProofRow> rows;
     rows.reserve(static_cast<std::size_t>(transactions.size()));
@@ -270,12 +367,14 @@ TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, con
             row.balance = t->Balance();
         rows.push_back(row);
     }
-    TBalanceProof proof = ProveRows(rows, balances);
+    TBalanceProof proof = ProveRows(rows, balances, options);
     if (proof.verdict == TProofVerdict::Repaired) {
         for (const int r : proof.flipped) {
             TParsedTransaction* t = transactions[r];
             t->SetAmount(-t->Amount());
         }
+        for (std::size_t i = 0; i < proof.mended.size(); ++i)
+            transactions[proof.mended[i]]->SetAmount(proof.mendedAmounts[i]);
     }
     return proof;
 }

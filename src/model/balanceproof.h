@@ -16,6 +16,14 @@
 // Amounts and balances in account sign (statementbalances.h). Values that
 // are not finite or beyond any statement are ignored as unreadable.
 //
+// A statement read by OCR may hold misread digits. For it, the balances
+// also mend amounts: a stretch where exactly one amount, read with one of
+// OCR's slips undone (ocrreadings.h), makes the stretch agree, and no other
+// amount or slip does, takes that amount; and a printed balance that
+// disagrees with the rows on both its sides by the same sum, while the
+// balances around it agree over both stretches, was misread and is left
+// out. Mended amounts and misread balances make the verdict Repaired.
+//
 // A balance mark misread (a "Cr" taken for a minus) turns every balance
 // round, so the chain is also read with every balance negated. That
 // reading wins when its balances look like the account's (not below zero
@@ -35,7 +43,7 @@ class TParsedTransaction;
 enum class TProofVerdict {
     NoBalances,    // nothing printed to check against
     Proven,        // every printed balance and total agrees
-    Repaired,      // agrees after signs were taken from the balances
+    Repaired,      // agrees after signs or (OCR) amounts were taken from the balances
     DoesNotAddUp,  // a printed balance or total disagrees
 };
 
@@ -64,6 +72,12 @@ struct TBalanceProof {
     int afterRow = 0;
     // Rows (0-based) whose sign the balances gave.
     std::vector<int> flipped;
+    // OCR'd statements: rows whose amount the balances mended, the amounts
+    // they now have (account sign), and printed balances left out as
+    // misread.
+    std::vector<int> mended;
+    std::vector<double> mendedAmounts;
+    int misreadBalances = 0;
     // The balances agree only read with the other sign (first and last
     // are given so read).
     bool balancesNegated = false;
@@ -74,10 +88,18 @@ struct TBalanceProof {
     double moneyOut = 0;
 };
 
+struct TProofOptions {
+    // The statement was read by OCR: its digits may be misread.
+    bool readByOcr = false;
+};
+
 // The proof of rows against the statement's balances; the rows are left
-// as they are (flipped names the repair).
-TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances);
+// as they are (flipped and mended name the repair).
+TBalanceProof ProveRows(const std::vector<TProofRow>& rows, const TStatementBalances& balances,
+                        const TProofOptions& options = {});
 
 // The proof of the transactions (amounts and printed balances, in list
-// order); a repair changes the signs of the flipped transactions.
-TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, const TStatementBalances& balances);
+// order); a repair changes the signs of the flipped transactions and the
+// amounts of the mended ones.
+TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, const TStatementBalances& balances,
+                             const TProofOptions& options = {});

@@ -124,7 +124,9 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     const TPDFParserCallback& Callback)
 {
     TPageList pages;
-    TPDF2Extractor::Process(filename, pages);
+    TPDF2Extractor::Process(filename, pages, &m_extraction);
+    if (m_extraction.cancelled)
+        return true;
     if (Callback)
         Callback(1, QStringLiteral("extract"));
     const TPageSnapshot snapshot = TPageSnapshot::Take(pages);

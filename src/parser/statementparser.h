@@ -23,6 +23,7 @@
 #include "model/statementbalances.h"
 #include "parser/accountsplit.h"
 #include "parser/walkstate.h"
+#include "pdftext/pdf2extractor.h"
 
 #include <QList>
 #include <QString>
@@ -84,6 +85,9 @@ public:
     // transactions Run appended) and its own balances; one part for a
     // statement of one account, whose balances are Balances().
     const std::vector<TAccountPart>& AccountParts() const { return m_parts; }
+    // What reading the file of the last Parse took: pages read by OCR, a
+    // cancelled reading (its transactions are then not the statement's).
+    const TExtractionReport& Extraction() const { return m_extraction; }
 
     // Initial last-date text of every new table (never assigned: empty).
     QString LastDate;
@@ -120,4 +124,5 @@ private:
     std::vector<int> m_tablePages;
     int m_walkPage = 0;
     std::vector<TAccountPart> m_parts;
+    TExtractionReport m_extraction;
 };

@@ -7,6 +7,7 @@
 #include "pdftext/pdfdocument.h"
 
 #include "pdftext/mupdfchardevice.h"
+#include "pdftext/mupdfpagerender.h"
 #include "pdftext/ownerpassword.h"
 
 #include <QFile>
@@ -332,4 +333,19 @@ bool TPdfDocument::ReadPageChars(int number, TPdfPageChars& page) const
     page.rotation = pageRotation(ctx, doc, number - 1);
     page.chars.assign(chars.chars, chars.chars + chars.count);
     return true;
+}
+
+TPdfPageImages TPdfDocument::PageImages(int number) const
+{
+    if (m_impl->doc == nullptr || number < 1 || number > PageCount())
+        return {};
+    return MuPdfPageImages(m_impl->ctx, m_impl->doc, number - 1);
+}
+
+bool TPdfDocument::RenderPageGrey(int number, double dpi, double maxPixels, TGreyBitmap& bitmap) const
+{
+    bitmap = TGreyBitmap();
+    if (m_impl->doc == nullptr || number < 1 || number > PageCount())
+        return false;
+    return MuPdfRenderGrey(m_impl->ctx, m_impl->doc, number - 1, dpi, maxPixels, bitmap);
 }

@@ -18,13 +18,32 @@ constexpr int kMaxReaders = 4;
 // than the readers does not have the whole file in memory at once.
 constexpr int kPagesAheadPerReader = 4;
 
+// A page OCR read gives its words instead of the text layer's; a page
+// it could not read keeps what the text layer gave.
+void takeOcr(TOcrPageResult&& scanned, TReadPage& page)
+{
+    if (!scanned.read)
+        return;
+    page.ocr = true;
+    page.cancelled = scanned.cancelled;
+    page.ocrProblem = scanned.problem;
+    if (scanned.width <= 0 || scanned.height <= 0)
+        return;
+    page.width = scanned.width;
+    page.height = scanned.height;
+    page.blocks = std::move(scanned.blocks);
+    page.ocrWords = scanned.words;
+    page.ocrConfidence = scanned.confidence;
+}
+
 }  // namespace
 
 TPageReadAhead::TPageReadAhead(std::unique_ptr<TPdfDocument> document, const QString& fileName,
-                               const QString& password, int pageCount, int readers)
+                               const QString& password, int pageCount, int readers, TOcrSettings ocr)
     : m_fileName(fileName)
     , m_password(password)
     , m_readers(std::max(readers, 1))
+    , m_ocr(std::move(ocr))
     , m_stopAt(std::max(pageCount, 0) + 1)
 {
     m_activeReaders = 1;
@@ -84,6 +103,7 @@ void TPageReadAhead::read(TPdfDocument* document)
 {
     int number = 0;
     TPdfPageChars chars;  // its storage serves every page this reader reads
+    TPageOcr ocr(m_ocr);  // starts its engine at the first page that needs it
     while (document != nullptr && claim(number)) {
         TReadPage page;
         page.number = number;
@@ -94,6 +114,7 @@ void TPageReadAhead::read(TPdfDocument* document)
                 page.width = chars.width;
                 page.height = chars.height;
                 page.blocks = BuildTextBlocks(chars, kWordGap);
+                takeOcr(ocr.Read(*document, number, chars, page.blocks), page);
             }
         } catch (const std::exception&) {
             // Out of memory on an absurd page: the pages before it stand.

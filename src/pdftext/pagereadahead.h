@@ -11,6 +11,7 @@
 // opened document, the others open the same file with the same password.
 // A reader that cannot open the file leaves the work to the others.
 
+#include "pdftext/ocrpages.h"
 #include "pdftext/textblocks.h"
 
 #include <QString>
@@ -32,15 +33,26 @@ struct TReadPage {
     double width = 0;
     double height = 0;
     std::vector<TPdfTextBlock> blocks;
+    // OCR: the page went to it (its blocks and size are then what OCR
+    // read, when it read anything), how many words it read and how sure it
+    // was of them on average, why it could not read, whether it was
+    // cancelled first.
+    bool ocr = false;
+    int ocrWords = 0;
+    double ocrConfidence = 0;
+    QString ocrProblem;
+    bool cancelled = false;
 };
 
 class TPageReadAhead {
 public:
     // Starts reading pages 1 to pageCount of document, which is open and
     // is handed over (readers own it until the object is destroyed).
-    // readers is the number of threads, at least 1.
+    // readers is the number of threads, at least 1. Pages without a usable
+    // text layer are read by OCR as ocr says (ocrpages.h), each reader
+    // with an engine of its own.
     TPageReadAhead(std::unique_ptr<TPdfDocument> document, const QString& fileName, const QString& password,
-                   int pageCount, int readers);
+                   int pageCount, int readers, TOcrSettings ocr = {.mode = TOcrMode::Never});
     // Stops the readers and waits for them.
     ~TPageReadAhead();
     TPageReadAhead(const TPageReadAhead&) = delete;
@@ -61,6 +73,7 @@ private:
     const QString m_fileName;
     const QString m_password;
     const int m_readers;
+    const TOcrSettings m_ocr;
     std::vector<std::thread> m_threads;
 
     std::mutex m_mutex;

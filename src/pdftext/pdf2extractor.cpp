@@ -10,9 +10,11 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <thread>
 
 Q_LOGGING_CATEGORY(lcExtractor, "brisvel.pdftext.extractor", QtWarningMsg)
 
@@ -58,7 +60,38 @@ std::optional<QString> openWithPassword(TPdfDocument& document, const QString& f
     return password;
 }
 
-void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages)
+// Short scans are read on every core too: a page of OCR takes seconds,
+// opening the file once more a few milliseconds.
+int readersFor(const TPdfDocument& document, int count, const TOcrSettings& ocr)
+{
+    const int readers = TPageReadAhead::ReadersFor(count);
+    if (readers > 1 || count < 2 || ocr.mode == TOcrMode::Never)
+        return readers;
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    if (ocr.mode == TOcrMode::Always)
+        return std::min(cores, count);
+    TPdfPageChars first;
+    if (!document.ReadPageChars(1, first) || !LooksScanned(VisibleCharCount(first), document.PageImages(1)))
+        return readers;
+    return std::min(cores, count);
+}
+
+void addToReport(const TReadPage& read, TExtractionReport& report)
+{
+    ++report.pages;
+    if (!read.ocr)
+        return;
+    if (read.ocrWords > 0) {
+        const double words = report.ocrWords + read.ocrWords;
+        report.ocrConfidence = (report.ocrConfidence * report.ocrWords + read.ocrConfidence * read.ocrWords) / words;
+        report.ocrWords += read.ocrWords;
+    }
+    ++report.ocrPages;
+    if (report.ocrProblem.isEmpty())
+        report.ocrProblem = read.ocrProblem;
+}
+
+void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages, TExtractionReport& report)
 {
     if (!QFileInfo(fileName).isFile())
         return;
@@ -68,12 +101,21 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
         return;
 
     const int count = document->PageCount();
-    TPageReadAhead reader(std::move(document), fileName, *password, count, TPageReadAhead::ReadersFor(count));
+    const TOcrSettings ocr = OcrSettings();
+    const int readers = readersFor(*document, count, ocr);
+    TPageReadAhead reader(std::move(document), fileName, *password, count, readers, ocr);
     // Elements are typed as they are made, with the process-wide date and
     // number rules: that stays on this thread, in page order.
     while (std::optional<TReadPage> read = reader.Next()) {
+        if (read->cancelled || (ocr.cancel && ocr.cancel->load())) {
+            report.cancelled = true;
+            break;
+        }
+        if (read->ocr && ocr.progress)
+            ocr.progress(read->number, count);
         if (!read->loaded)
             continue;
+        addToReport(*read, report);
         auto page = std::make_unique<TPage>();
         page->Number = read->number;
         page->Height = wholePoints(read->height);
@@ -87,10 +129,14 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
 
 }  // namespace
 
-void TPDF2Extractor::Process(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages)
+void TPDF2Extractor::Process(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages,
+                             TExtractionReport* report)
 {
+    TExtractionReport own;
+    TExtractionReport& filled = report != nullptr ? *report : own;
+    filled = TExtractionReport();
     try {
-        extract(fileName, pages);
+        extract(fileName, pages, filled);
     } catch (const std::exception& error) {
         // Out of memory on an absurd page: the pages read so far stay.
         qCWarning(lcExtractor) << "extraction stopped:" << error.what();

@@ -20,6 +20,18 @@
 
 class TPage;
 
+// What reading a file took besides its text layer: how many of its pages
+// were read by OCR and how surely, and whether OCR was stopped or could not
+// start (a language whose data is missing).
+struct TExtractionReport {
+    int pages = 0;
+    int ocrPages = 0;
+    int ocrWords = 0;
+    double ocrConfidence = 0;  // mean over the OCR'd words, 0 to 100
+    bool cancelled = false;    // the pages handed out are not the whole file
+    QString ocrProblem;        // empty when OCR ran or was not needed
+};
+
 // Asked for the password of fileName; nullopt when the user cancels.
 using TPdfPasswordPrompt = std::function<std::optional<QString>(const QString& fileName)>;
 
@@ -29,7 +41,11 @@ public:
     // owns them). Never throws and reports nothing: a missing file, a file
     // that is no PDF or is damaged, a refused or wrong password give fewer
     // or no pages. A page whose text cannot be read is still added, empty.
-    static void Process(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages);
+    // Pages without a usable text layer are read by OCR as OcrSettings()
+    // (ocrpages.h) say; report, when given, says what OCR did. A cancelled
+    // reading stops at the page it was cancelled at.
+    static void Process(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages,
+                        TExtractionReport* report = nullptr);
 
     // The text without spaces, "(", ")" and "-".
     static QString alphaonly(const QString& text);

@@ -4,7 +4,9 @@
 // PDF library; everything it hands out is our own value types, and every
 // failure inside the library is caught here and reported as a value.
 
+#include "ocr/ocrtypes.h"
 #include "pdftext/pdfchars.h"
+#include "pdftext/pdfpageimages.h"
 
 #include <QString>
 
@@ -45,6 +47,13 @@ public:
     // fresh memory (and take its page faults) for every page. False, with
     // page emptied, when the page cannot be loaded.
     bool ReadPageChars(int number, TPdfPageChars& page) const;
+
+    // The pictures on page number (1-based); empty when it cannot be run.
+    TPdfPageImages PageImages(int number) const;
+    // Page number drawn in grey at dpi, upright as PageChars gives it. False,
+    // with bitmap emptied, when it cannot be drawn or would need more than
+    // maxPixels pixels.
+    bool RenderPageGrey(int number, double dpi, double maxPixels, TGreyBitmap& bitmap) const;
 
 private:
     struct TImpl;

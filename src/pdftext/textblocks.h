@@ -26,6 +26,9 @@ struct TPdfTextBlock {
     // Fill colour components, 0 to 1; -1 for a component the colour space
     // lacks. Colours arrive converted to RGB, so all three are set.
     std::array<double, 3> colour {-1, -1, -1};
+    // The OCR engine's confidence in the block's weakest word, 0 to 100;
+    // -1 for text the page itself carries.
+    float ocrConfidence = -1;
 };
 
 // Blocks in the order their first character was drawn. wordGap is a share

@@ -7,6 +7,7 @@
 #include "ui/transactionitem.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr quint16 kFirstKey = 10600;
+constexpr quint16 kFirstScanKey = 10810;
 
 QString amountText(double value)
 {
@@ -48,14 +50,27 @@ bool TBalanceProofBar::Translate(quint16 key, const QString& value)
 {
     QString* const texts[] = {&m_count, &m_in, &m_out, &m_proven, &m_repaired, &m_missingAfter,
         &m_missingBefore, &m_totalsDiffer, &m_noBalances, &m_noneBefore, &m_noneAfter, &m_disagrees};
+    QString* const scanTexts[] = {&m_fromScan, &m_mended, &m_scanRow, &m_mendedRow};
     const int index = key - kFirstKey;
-    if (index < 0 || index >= static_cast<int>(std::size(texts)))
-        return false;
-    *texts[index] = value;
-    return true;
+    const int scanIndex = key - kFirstScanKey;
+    if (index >= 0 && index < static_cast<int>(std::size(texts))) {
+        *texts[index] = value;
+        return true;
+    }
+    if (scanIndex >= 0 && scanIndex < static_cast<int>(std::size(scanTexts))) {
+        *scanTexts[scanIndex] = value;
+        return true;
+    }
+    return false;
 }
 
 QString TBalanceProofBar::verdict(const TStatementProof& statement) const
+{
+    const QString said = proofVerdict(statement);
+    return statement.ocrPages > 0 ? QString(m_fromScan).replace(QStringLiteral("%1"), said) : said;
+}
+
+QString TBalanceProofBar::proofVerdict(const TStatementProof& statement) const
 {
     const TBalanceProof& proof = statement.proof;
     const QString first = amountText(PrintedBalance(proof.first, statement.balances));
@@ -65,6 +80,11 @@ QString TBalanceProofBar::verdict(const TStatementProof& statement) const
     case TProofVerdict::Proven:
         return QString(m_proven).replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), last);
     case TProofVerdict::Repaired:
+        if (!proof.mended.empty() || proof.misreadBalances > 0)
+            return QString(m_mended)
+                .replace(QStringLiteral("%1"), first)
+                .replace(QStringLiteral("%2"), last)
+                .replace(QStringLiteral("%3"), QString::number(proof.mended.size()));
         return QString(m_repaired)
             .replace(QStringLiteral("%1"), first)
             .replace(QStringLiteral("%2"), last)
@@ -132,12 +152,33 @@ QString TBalanceProofBar::reason(TRowCheck check) const
 void TBalanceProofBar::MarkRows(const TConverterSession& session, QTreeWidget& list) const
 {
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon scanIcon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    const QIcon mendedIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    QHash<const TParsedTransaction*, double> scanConfidence;
+    for (const TStatementProof& p : session.statementProofs()) {
+        for (const TParsedTransaction* t : p.transactions) {
+            if (p.ocrPages > 0)
+                scanConfidence.insert(t, p.ocrConfidence);
+        }
+    }
     for (int i = 0; i < list.topLevelItemCount(); ++i) {
         auto* item = static_cast<TTransactionItem*>(list.topLevelItem(i));
-        const QString why = reason(session.RowCheckOf(item->transaction()));
+        const TParsedTransaction* t = item->transaction();
+        QString why = reason(session.RowCheckOf(t));
+        QIcon mark = icon;
+        if (why.isEmpty() && session.IsMendedByBalances(t)) {
+            why = m_mendedRow;
+            mark = mendedIcon;
+        } else if (session.IsFromScan(t)) {
+            const QString sure = QString::number(std::lround(scanConfidence.value(t)));
+            const QString scan = QString(m_scanRow).replace(QStringLiteral("%1"), sure);
+            why = why.isEmpty() ? scan : why + u'\n' + scan;
+            if (session.RowCheckOf(t) == TRowCheck::Confirmed)
+                mark = scanIcon;
+        }
         if (why.isEmpty())
             continue;
-        item->setIcon(0, icon);
+        item->setIcon(0, mark);
         for (int column = 0; column < list.columnCount(); ++column)
             item->setToolTip(column, why);
     }

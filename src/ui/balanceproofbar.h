@@ -4,8 +4,11 @@
 // ("Balance proven: 2,765.18 → 1,309.70"). It also marks the rows the
 // proof could not confirm with an icon and a tooltip saying why.
 //
-// Texts come from the language files (keys 10600 to 10611 of TfmMain);
-// numbers are written in the user's locale.
+// Texts come from the language files (keys 10600 to 10611 and, for
+// statements read from a scan, 10810 to 10813 of TfmMain); numbers are
+// written in the user's locale. Rows read by OCR carry a mark of their own
+// and a tooltip with the engine's confidence; an amount the balances
+// mended says so.
 
 #include "model/balanceproof.h"
 
@@ -13,6 +16,7 @@
 
 class QLabel;
 class QTreeWidget;
+class TParsedTransaction;
 class TConverterSession;
 struct TStatementProof;
 
@@ -36,6 +40,7 @@ public:
 
 private:
     QString verdict(const TStatementProof& statement) const;
+    QString proofVerdict(const TStatementProof& statement) const;
     QString verdicts(const TConverterSession& session) const;
     QString reason(TRowCheck check) const;
 
@@ -53,4 +58,8 @@ private:
     QString m_noneBefore = QStringLiteral("No balance is printed before this row: the balances cannot confirm it.");
     QString m_noneAfter = QStringLiteral("No balance is printed after this row: the balances cannot confirm it.");
     QString m_disagrees = QStringLiteral("The balances printed around this row do not agree with the amounts.");
+    QString m_fromScan = QStringLiteral("Read from a scan (OCR): %1");
+    QString m_mended = QStringLiteral("Balance repaired (amounts mended from the balances: %3): %1 → %2");
+    QString m_scanRow = QStringLiteral("Read from a scan by OCR; the engine was %1% sure of this statement's words.");
+    QString m_mendedRow = QStringLiteral("OCR misread this amount; it was taken from the printed balances.");
 };

@@ -407,9 +407,11 @@ void TfmMain::buildMenus()
     mnLanguage = menuBar()->addMenu(QString());
     mnAddEditTranslation = mnLanguage->addAction(QString(), this, &TfmMain::mnAddEditTranslationClick);
     mnSubmitTranslation = mnLanguage->addAction(QString(), this, &TfmMain::Submitselectedtranslation1Click);
+    mnOcrLanguages = mnLanguage->addAction(QString(), this, &TfmMain::mnOcrLanguagesClick);
     mnLanguage->addSeparator()->setData(1);
     mnAddEditTranslation->setData(1);
     mnSubmitTranslation->setData(1);
+    mnOcrLanguages->setData(1);
     connect(mnLanguage, &QMenu::aboutToShow, this, &TfmMain::rebuildLanguageMenu);
 
     mnHelp = menuBar()->addMenu(QString());
@@ -568,6 +570,7 @@ void TfmMain::applyTexts()
     mnLanguage->setTitle(t.Text(MenuLanguage));
     mnAddEditTranslation->setText(t.Text(MenuAddEditTranslation));
     mnSubmitTranslation->setText(t.Text(MenuSubmitTranslation));
+    mnOcrLanguages->setText(t.Text(MenuOcrLanguages));
     mnHelp->setTitle(t.Text(Help));
     mnOnlineHelp->setText(t.Text(MenuOnlineHelp));
     mnCheckForUpdates->setText(t.Text(MenuCheckForUpdates));

@@ -4,12 +4,13 @@
 //
 // The window holds one TConverterSession, which owns the transactions; the
 // list rows only point at them. Everything that needs no widget lives in
-// the session and in app/ofxconversion.h; the window maps controls onto
+// the session and in output/ofxconversion.h; the window maps controls onto
 // them. Dialogs go through the virtual ask* methods so tests can answer.
 
 #include "app/convertersession.h"
 #include "app/mainsettings.h"
 #include "app/outputformat.h"
+#include "pdftext/ocrpages.h"
 #include "i18n/texttable.h"
 #include "i18n/translatable.h"
 
@@ -119,6 +120,8 @@ public:
     void mnAddEditTranslationClick();
     void Submitselectedtranslation1Click();
     void mnCheckForUpdatesClick();
+    // Asks for the languages scanned statements are read in.
+    void mnOcrLanguagesClick();
 
 protected:
     // Seams for dialogs; tests override them.
@@ -140,6 +143,9 @@ private:
     void FormCreate(const TMainWindowOptions& options);
     void buildControls();
     void buildMenus();
+    // The OCR settings a statement is read with: the saved languages, else
+    // the window's language and English.
+    TOcrSettings windowOcrSettings() const;
     void restoreSettings(const TMainSettings& s);
     TMainSettings collectSettings() const;
     void FormCloseQuery();
@@ -222,6 +228,7 @@ public:
     QAction* mnExit = nullptr;
     QAction* mnAddEditTranslation = nullptr;
     QAction* mnSubmitTranslation = nullptr;
+    QAction* mnOcrLanguages = nullptr;
     QAction* mnOnlineHelp = nullptr;
     QAction* mnCheckForUpdates = nullptr;
     QAction* mnAbout = nullptr;

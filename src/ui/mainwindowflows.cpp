@@ -5,6 +5,7 @@
 
 #include "app/commandline.h"
 #include "app/inputproblem.h"
+#include "app/ocrchoice.h"
 #include "app/outputformat.h"
 #include "output/ofxconversion.h"
 #include "app/pastedpath.h"
@@ -26,6 +27,7 @@
 #include "ui/balanceproofbar.h"
 #include "ui/firstnotice.h"
 #include "ui/mainwindowtexts.h"
+#include "ui/ocrprogress.h"
 #include "ui/statementaccountboxes.h"
 #include "ui/selftranslate.h"
 #include "ui/transactionitem.h"
@@ -41,6 +43,8 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QHelpEvent>
 #include <QSignalBlocker>
 #include <QInputDialog>
@@ -354,6 +358,9 @@ void TfmMain::LoadFiles(const QStringList& files, bool replace)
         m_openFolder = QFileInfo(file).absolutePath();
         edFileNameEnter();
         const TStatementLoad load = parseWithBusyCursor(file);
+        // Cancel stops the whole load: the files after it are not read.
+        if (load.cancelled)
+            break;
         if (load.problem != TInputProblem::None || load.alreadyInList)
             problems.append(loadProblemLine(file, load));
         QCoreApplication::processEvents();
@@ -371,11 +378,38 @@ TStatementLoad TfmMain::parseWithBusyCursor(const QString& fileName)
     TStatementLoad load;
     {
         const TBusyCursor busy;
+        TOcrProgress progress(this, Text(mainkey::OcrProgress), Text(mainkey::ButtonCancel));
+        const TScopedOcrSettings ocr(progress.Attach(windowOcrSettings(), fileName));
         load = m_session.AddStatement(fileName, options,
                                       [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
     }
     m_parsing = false;
     return load;
+}
+
+TOcrSettings TfmMain::windowOcrSettings() const
+{
+    const TOcrChoice saved = ChooseOcr(QString(), QString(), m_settings.ocrLanguages, Translator().Language());
+    if (saved.error.isEmpty())
+        return saved.settings;
+    // The saved languages went missing since: the default reads the scan.
+    return ChooseOcr(QString(), QString(), QString(), Translator().Language()).settings;
+}
+
+void TfmMain::mnOcrLanguagesClick()
+{
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QString(Text(mainkey::MenuOcrLanguages)).remove(QStringLiteral("...")),
+                                                Text(mainkey::OcrLanguagesPrompt), QLineEdit::Normal,
+                                                m_settings.ocrLanguages, &ok);
+    if (!ok)
+        return;
+    const TOcrChoice choice = ChooseOcr(QString(), typed, QString(), Translator().Language());
+    if (!typed.trimmed().isEmpty() && !choice.error.isEmpty()) {
+        AppMessageBox(choice.error, mb::ICONWARNING);
+        return;
+    }
+    m_settings.ocrLanguages = typed.trimmed().isEmpty() ? QString() : choice.settings.languages;
 }
 
 QString TfmMain::loadProblemLine(const QString& fileName, const TStatementLoad& load) const
@@ -514,6 +548,9 @@ void TfmMain::cbInputDateFormatChange()
         const TBusyCursor busy;
         lvImport->clear();
         const TParseOptions options {edYear->value(), cbInputDateFormat->currentText()};
+        // Read again with the same languages; without Cancel, which would
+        // leave the list emptied half way.
+        const TScopedOcrSettings ocr(windowOcrSettings());
         loads = m_session.ReloadStatements(options,
                                            [this](int stage, const QString& text) { PDFParseCallback(stage, text); });
     }

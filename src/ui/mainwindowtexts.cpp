@@ -52,9 +52,14 @@ TTextTable MainWindowTexts()
     for (const TInputProblem problem :
          {TInputProblem::Missing, TInputProblem::Unreadable, TInputProblem::Empty, TInputProblem::HtmlPage,
           TInputProblem::Image, TInputProblem::NotPdf, TInputProblem::Damaged, TInputProblem::Scanned,
-          TInputProblem::PasswordNeeded, TInputProblem::PasswordWrong, TInputProblem::NoTable})
+          TInputProblem::PasswordNeeded, TInputProblem::PasswordWrong, TInputProblem::NoTable,
+          TInputProblem::ScanWithoutTransactions, TInputProblem::OcrUnavailable})
         t.Add(InputProblemTextKey(problem), InputProblemText(problem));
     t.Add(AlreadyInList, QStringLiteral("already in the list"));
+    t.Add(OcrProgress, QStringLiteral("Reading %1 by OCR: page %2 of %3"));
+    t.Add(MenuOcrLanguages, QStringLiteral("OCR Languages..."));
+    t.Add(OcrLanguagesPrompt, QStringLiteral("Languages scanned statements are read in, such as deu+eng "
+                                             "(empty: the window's language and English):"));
     t.Add(Dates, QStringLiteral("Dates:"));
     t.Add(Year, QStringLiteral("Set year if missing:"));
     t.Add(Convert, QStringLiteral("Convert"));

@@ -116,6 +116,9 @@ TEST_F(CommandLineConversionTest, CommandLineFormsAndExitStatuses)
 {
     const QString good = testpaths::dataFile(QStringLiteral("harborview_checking_2023_05.pdf"));
     const QString scanned = testpaths::dataFile(QStringLiteral("scanned_page.pdf"));
+    // Part of a scanned statement's one page (200 dpi, skewed, dust): OCR reads it.
+    const QString scan = testpaths::dataFile(QStringLiteral("scan_small_statement.pdf"));
+    const QString eng = QStringLiteral("--ocr-lang=eng");
     const QString missing = out(QStringLiteral("missing.pdf"));
     const QString html = out(QStringLiteral("page.pdf"));
     writeFile(html, "\xEF\xBB\xBF  <!DOCTYPE html>\n<html><body>Session expired</body></html>\n");
@@ -172,7 +175,19 @@ TEST_F(CommandLineConversionTest, CommandLineFormsAndExitStatuses)
          {QStringLiteral("tern_owner_only_rc4_128.pdf: 8 transactions, balance proven")}, true},
         {"page stored turned a quarter", {o, output, turned}, 0,
          {QStringLiteral("ashgrove_turned_90.pdf: 18 transactions, balance proven")}, true},
-        {"image-only PDF", {o, output, scanned}, 4, {QStringLiteral("scanned_page.pdf: no text in this PDF")}, false},
+        {"image-only PDF that OCR finds nothing in", {o, output, scanned}, 4,
+         {QStringLiteral("scanned_page.pdf: a scanned image: OCR read it but found no transactions")}, false},
+        {"image-only PDF with OCR switched off", {QStringLiteral("--no-ocr"), o, output, scanned}, 4,
+         {QStringLiteral("scanned_page.pdf: no text in this PDF")}, false},
+        {"scanned statement", {eng, o, output, scan}, 0,
+         {QStringLiteral("scan_small_statement.pdf: 18 transactions, read from a scan (OCR), balance proven (4,210.00 -> 6,985.30)")},
+         true},
+        {"scanned statement, OCR switched off", {QStringLiteral("--ocr"), QStringLiteral("never"), o, output, scan}, 4,
+         {QStringLiteral("scan_small_statement.pdf: no text in this PDF")}, false},
+        {"OCR language not installed", {QStringLiteral("--ocr-lang"), QStringLiteral("deu+xyz"), o, output, scan}, 2,
+         {QStringLiteral("--ocr-lang: OCR language data not installed: xyz (install tesseract-ocr-xyz)")}, false},
+        {"OCR mode not in its list", {QStringLiteral("--ocr=sometimes"), o, output, good}, 2,
+         {QStringLiteral("--ocr: \"sometimes\" is not one of: auto, always, never")}, false},
         {"protected PDF without a password", {o, output, locked}, 4,
          {QStringLiteral("locked.pdf: the PDF is protected by a password"), QStringLiteral("--password-file")}, false},
         {"protected PDF with its password", {QStringLiteral("--password-file"), password, o, output, locked}, 0, {}, true},

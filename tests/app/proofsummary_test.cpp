@@ -69,6 +69,34 @@ TEST_F(ProofSummary, SaysEachVerdictInEnglish)
     EXPECT_EQ(line(proof), QStringLiteral("january.pdf: 20 transactions, no balances printed"));
 }
 
+TEST_F(ProofSummary, SaysWhatCameFromAScanAndWhatTheBalancesMended)
+{
+    TBalanceProof proof;
+    proof.first = 100;
+    proof.last = 80;
+    proof.verdict = TProofVerdict::Proven;
+    TStatementBalances balances;
+    const QString file = QStringLiteral("scan.pdf");
+    EXPECT_EQ(ProofSummaryLine(file, m_list, proof, balances, true),
+        QStringLiteral("scan.pdf: 20 transactions, read from a scan (OCR), balance proven (100.00 -> 80.00)"));
+
+    proof.verdict = TProofVerdict::Repaired;
+    proof.mended = {4};
+    proof.mendedAmounts = {-16.95};
+    EXPECT_EQ(ProofSummaryLine(file, m_list, proof, balances, true),
+        QStringLiteral("scan.pdf: 20 transactions, read from a scan (OCR), balance repaired, 1 amount mended from "
+                       "the balances (100.00 -> 80.00)"));
+
+    proof.flipped = {1, 2};
+    proof.mended = {4, 7};
+    proof.mendedAmounts = {-16.95, -3};
+    proof.misreadBalances = 1;
+    EXPECT_EQ(ProofSummaryLine(file, m_list, proof, balances, true),
+        QStringLiteral("scan.pdf: 20 transactions, read from a scan (OCR), balance repaired, 2 signs taken from the "
+                       "balances; 2 amounts mended from the balances; 1 printed balance misread by OCR, left out "
+                       "(100.00 -> 80.00)"));
+}
+
 TEST_F(ProofSummary, ShowsACardsBalanceAsOwed)
 {
     TBalanceProof proof;

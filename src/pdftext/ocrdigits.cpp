@@ -1,0 +1,119 @@
+#include "pdftext/ocrdigits.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// At most this many letters are read as digits in one word: a word with
+// more is text that happens to hold digits.
+constexpr int kMaxConfusions = 2;
+
+QChar digitFor(QChar c)
+{
+    switch (c.unicode()) {
+    case u'O':
+    case u'o':
+    case u'D': return u'0';
+    case u'l':
+    case u'I':
+    case u'|':
+    case u'!': return u'1';
+    case u'S':
+    case u's': return u'5';
+    case u'B': return u'8';
+    default: return QChar();
+    }
+}
+
+bool isAmountShape(const QString& text)
+{
+    // Groups of three after a leading group, two decimals, a sign before or
+    // after or brackets, an optional currency mark.
+    static const QRegularExpression amount(QStringLiteral(
+        "^[-+(]?[$€£]?\\d{1,3}(?:[.,' ]?\\d{3})*[.,]\\d{2}[-+)]?$"));
+    return amount.match(text).hasMatch();
+}
+
+bool isDateShape(const QString& text)
+{
+    // Day and month in either order, a year or not; or a year first.
+    static const QRegularExpression date(QStringLiteral(
+        "^(\\d{1,2})([./-])(\\d{1,2})(?:\\2(?:\\d{2}|\\d{4})?)?$|^\\d{4}-\\d{2}-\\d{2}$"));
+    const QRegularExpressionMatch match = date.match(text);
+    if (!match.hasMatch())
+        return false;
+    if (match.captured(1).isEmpty())
+        return true;
+    const int first = match.captured(1).toInt();
+    const int second = match.captured(3).toInt();
+    return first >= 1 && second >= 1 && first <= 31 && second <= 31 && std::min(first, second) <= 12;
+}
+
+// "05.02." is a dotted date, "45.77." an amount with a speck after it.
+bool isDottedDate(const QString& text)
+{
+    static const QRegularExpression dotted(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(?:\\d{2}|\\d{4})?$"));
+    const QRegularExpressionMatch match = dotted.match(text);
+    return match.hasMatch() && match.captured(1).toInt() <= 31 && match.captured(2).toInt() <= 12;
+}
+
+bool hasShape(const QString& text)
+{
+    return isAmountShape(text) || isDateShape(text);
+}
+
+}  // namespace
+
+bool OcrIsAmountShape(const QString& text)
+{
+    return isAmountShape(text);
+}
+
+bool OcrIsDateShape(const QString& text)
+{
+    return isDateShape(text);
+}
+
+QString OcrNumberText(const QString& word, QChar decimalMark)
+{
+    if (word.isEmpty() || hasShape(word))
+        return word;
+    QString text = word;
+    // Dust after a number: stray dots, commas, quotes and colons.
+    static const QRegularExpression trailing(QStringLiteral("(?<=\\d)[.,:;'‘’`\"°~_^*]+$"));
+    static const QRegularExpression leading(QStringLiteral("^[°'‘’`\",.:;~_]+(?=\\d)"));
+    text.remove(trailing);
+    text.remove(leading);
+    // A dotted date keeps its last dot: "05.02." lost to the rule above.
+    if (word.endsWith(u'.') && isDottedDate(text + u'.'))
+        return text + u'.';
+    if (hasShape(text))
+        return text;
+
+    int confusions = 0;
+    int digits = 0;
+    for (QChar& c : text) {
+        if (c.isDigit()) {
+            ++digits;
+            continue;
+        }
+        const QChar digit = digitFor(c);
+        if (!digit.isNull()) {
+            c = digit;
+            ++confusions;
+        }
+    }
+    if (confusions > kMaxConfusions || digits < 2)
+        return word;
+    text.replace(QStringLiteral(",,"), QStringLiteral(","));
+    text.replace(QStringLiteral(".."), QStringLiteral("."));
+    static const QRegularExpression colonMark(QStringLiteral("[:;](?=\\d{2}[-+)]?$)"));
+    text.replace(colonMark, QString(decimalMark));
+    if (word.endsWith(u'.') && isDottedDate(text + u'.'))
+        return text + u'.';
+    if (hasShape(text))
+        return text;
+    return word;
+}

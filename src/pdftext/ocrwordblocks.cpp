@@ -1,0 +1,210 @@
+#include "pdftext/ocrwordblocks.h"
+
+#include "pdftext/ocrdigits.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Words further apart than this share of their line's letter height stand
+// in different columns; word spaces are about a third of it.
+constexpr double kColumnGap = 0.9;
+// A word without a letter or digit is dust unless it is a sign or currency
+// mark read with this confidence.
+constexpr float kMarkConfidence = 60;
+// A word of one or two letters read with less confidence than this is a
+// speck, not print. Digits are kept whatever the confidence: the leading
+// "4" of "4 491,12" stands alone and reads poorly.
+constexpr float kSpeckConfidence = 35;
+
+bool holdsLetterOrDigit(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A mark far smaller than the print of its line is dust read as a digit
+// or a letter ("1" of a few pixels between two columns).
+constexpr double kSpeckHeight = 0.4;
+
+bool isDust(const TOcrWord& word, int lineHeight)
+{
+    const int height = word.box.bottom - word.box.top;
+    if (holdsLetterOrDigit(word.text) && height < kSpeckHeight * lineHeight)
+        return true;
+    if (!holdsLetterOrDigit(word.text)) {
+        static const QString marks = QStringLiteral("-+$€£&%#*");
+        return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
+    }
+    const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
+    return !digits && word.text.size() <= 2 && word.confidence < kSpeckConfidence;
+}
+
+bool isLoneMark(const QString& text)
+{
+    return text.size() == 1 && !text.front().isLetterOrNumber();
+}
+
+// "2,901" and "-60" where "2,901.60" is printed: the decimal mark read as a
+// gap (and a dash). The pieces joined when they then make an amount.
+std::optional<QString> joinedNumber(const QString& left, const QString& right, QChar decimalMark)
+{
+    static const QRegularExpression whole(QStringLiteral("^[-(]?\\d{1,3}(?:[.,' ]\\d{3})*$"));
+    static const QRegularExpression cents(QStringLiteral("^[-.,:;](\\d{2}[-)]?)$"));
+    const QRegularExpressionMatch tail = cents.match(right);
+    if (!whole.match(left).hasMatch() || !tail.hasMatch())
+        return std::nullopt;
+    const QString joined = left + decimalMark + tail.captured(1);
+    if (!OcrIsAmountShape(joined))
+        return std::nullopt;
+    return joined;
+}
+
+// The words of one block joined by spaces, with what OCR split undone: a
+// number broken at its decimal mark is one amount again, a sign standing
+// apart before an amount is its sign, and a lone mark before anything else
+// ("- 05/19") is a speck.
+QString joinedText(const QStringList& texts, QChar decimalMark)
+{
+    QStringList joined;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const QString& text = texts[i];
+        const bool hasNext = i + 1 < texts.size();
+        if (hasNext) {
+            if (const std::optional<QString> number = joinedNumber(text, texts[i + 1], decimalMark)) {
+                joined << *number;
+                ++i;
+                continue;
+            }
+        }
+        // A speck after a date ("06/05 -"): dates carry no sign. Between
+        // two dates it is the period's dash.
+        if (isLoneMark(text) && !hasNext && !joined.isEmpty() && OcrIsDateShape(joined.last()))
+            continue;
+        if (isLoneMark(text) && joined.isEmpty() && hasNext) {
+            if ((text == u'-' || text == u'+') && OcrIsAmountShape(texts[i + 1])) {
+                joined << text + texts[i + 1];
+                ++i;
+            }
+            continue;
+        }
+        joined << text;
+    }
+    return joined.join(u' ');
+}
+
+// The height of the line's print: the median of its words' heights that
+// hold letters or digits (marks and specks are smaller).
+int lineHeight(const std::vector<const TOcrWord*>& words)
+{
+    std::vector<int> heights;
+    for (const TOcrWord* word : words) {
+        if (holdsLetterOrDigit(word->text))
+            heights.push_back(word->box.bottom - word->box.top);
+    }
+    if (heights.empty())
+        return 0;
+    std::nth_element(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(heights.size() / 2), heights.end());
+    return heights[heights.size() / 2];
+}
+
+// Dust read into a word: marks before a word's first letter ("-Date",
+// "‘Funkwelle"), and a dash before a number read with no confidence
+// ("--2,410:36" for "2,410.36").
+QString withoutDoubtfulDash(const TOcrWord& word)
+{
+    static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’`°*]+(?=\\p{L})"));
+    if (beforeLetter.match(word.text).hasMatch())
+        return QString(word.text).remove(beforeLetter);
+    if (word.confidence >= kSpeckConfidence || !word.text.startsWith(u'-'))
+        return word.text;
+    qsizetype dashes = 0;
+    while (dashes < word.text.size() && word.text[dashes] == u'-')
+        ++dashes;
+    return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
+}
+
+struct TLineWords {
+    std::vector<const TOcrWord*> words;
+};
+
+}  // namespace
+
+std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth, double pageHeight)
+{
+    std::vector<TPdfTextBlock> blocks;
+    if (page.width <= 0 || page.height <= 0 || !(pageWidth > 0) || !(pageHeight > 0))
+        return blocks;
+    const double scaleX = pageWidth / page.width;
+    const double scaleY = pageHeight / page.height;
+    const QChar decimalMark = OcrDecimalMark(page.words);
+
+    std::map<int, TLineWords> lines;
+    for (const TOcrWord& word : page.words) {
+        if (!word.text.isEmpty())
+            lines[word.line].words.push_back(&word);
+    }
+    for (auto& [number, line] : lines) {
+        std::vector<const TOcrWord*>& words = line.words;
+        const int height = lineHeight(words);
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [height](const TOcrWord* word) { return isDust(*word, height); }),
+                    words.end());
+        if (words.empty())
+            continue;
+        std::stable_sort(words.begin(), words.end(),
+                         [](const TOcrWord* a, const TOcrWord* b) { return a->box.left < b->box.left; });
+        // The line's letter height: its tallest word above the baseline.
+        int baseline = 0;
+        int letterHeight = 1;
+        for (const TOcrWord* word : words) {
+            baseline = std::max(baseline, word->baseline);
+            letterHeight = std::max(letterHeight, word->baseline - word->box.top);
+        }
+        const double gap = kColumnGap * letterHeight;
+
+        std::size_t first = 0;
+        while (first < words.size()) {
+            std::size_t last = first;
+            while (last + 1 < words.size()
+                   && words[last + 1]->box.left - words[last]->box.right <= gap)
+                ++last;
+            TPdfTextBlock block;
+            int top = words[first]->box.top;
+            float confidence = 100;
+            QStringList texts;
+            for (std::size_t i = first; i <= last; ++i) {
+                texts << OcrNumberText(withoutDoubtfulDash(*words[i]), decimalMark);
+                top = std::min(top, words[i]->box.top);
+                confidence = std::min(confidence, words[i]->confidence);
+            }
+            block.text = joinedText(texts, decimalMark);
+            const double left = words[first]->box.left * scaleX;
+            const double right = words[last]->box.right * scaleX;
+            const double upper = pageHeight - top * scaleY;
+            const double lower = pageHeight - baseline * scaleY;
+            block.bounds = {left, lower, right, lower, left, upper, right, upper};
+            block.colour = {0, 0, 0};
+            block.ocrConfidence = confidence;
+            blocks.push_back(std::move(block));
+            first = last + 1;
+        }
+    }
+    // In the order a producer draws a page, row by row from the top: the
+    // engine's reading order goes down one column before the next, and
+    // rules that learn a statement's conventions from its first values
+    // (dotted dates, decimal marks) read the values in drawing order.
+    std::stable_sort(blocks.begin(), blocks.end(), [](const TPdfTextBlock& a, const TPdfTextBlock& b) {
+        const double rowA = std::floor(a.bounds[1]);
+        const double rowB = std::floor(b.bounds[1]);
+        if (rowA != rowB)
+            return rowA > rowB;
+        return a.bounds[0] < b.bounds[0];
+    });
+    return blocks;
+}

@@ -1,0 +1,113 @@
+// The balance proof of a statement read by OCR: one misread amount in a
+// stretch is mended from the balances, a misread printed balance is left
+// out, and anything less certain is reported, never mended.
+
+#include "model/balanceproof.h"
+#include "model/ocrreadings.h"
+#include "model/parsedtransaction.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kNone = std::nullopt;
+
+struct MendCase {
+    const char* name;
+    std::vector<TProofRow> rows;
+    std::vector<TBalanceLine> lines;
+    TProofVerdict verdict;
+    std::vector<int> mended;
+    std::vector<double> amounts;  // the mended rows' amounts
+    int misreadBalances;
+};
+
+class OcrMend : public ::testing::TestWithParam<MendCase> {};
+
+TEST_P(OcrMend, MendsOnlyWhatTheBalancesProve)
+{
+    const MendCase& c = GetParam();
+    TStatementBalances balances;
+    balances.lines = c.lines;
+    const TBalanceProof proof = ProveRows(c.rows, balances, {.readByOcr = true});
+    EXPECT_EQ(proof.verdict, c.verdict) << c.name;
+    EXPECT_EQ(proof.mended, c.mended) << c.name;
+    ASSERT_EQ(proof.mendedAmounts.size(), c.amounts.size()) << c.name;
+    for (std::size_t i = 0; i < c.amounts.size(); ++i)
+        EXPECT_NEAR(proof.mendedAmounts[i], c.amounts[i], 0.001) << c.name;
+    EXPECT_EQ(proof.misreadBalances, c.misreadBalances) << c.name;
+    // The same rows from a text layer are never mended.
+    const TBalanceProof plain = ProveRows(c.rows, balances);
+    EXPECT_TRUE(plain.mended.empty()) << c.name;
+    EXPECT_EQ(plain.misreadBalances, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, OcrMend, ::testing::Values(
+    MendCase{"every amount right", {{-10, 90}, {-5, 85}}, {{0, 100}}, TProofVerdict::Proven, {}, {}, 0},
+    MendCase{"a 6 read as 8", {{-10, 90}, {-18.95, 73.05}}, {{0, 100}}, TProofVerdict::Repaired, {1}, {-16.95}, 0},
+    MendCase{"the decimal mark lost", {{-13586, 864.14}}, {{0, 1000}}, TProofVerdict::Repaired, {0}, {-135.86}, 0},
+    MendCase{"a digit read twice", {{25, 125}, {-400.01, kNone}, {-1, 83.99}}, {{0, 100}}, TProofVerdict::Repaired,
+        {1}, {-40.01}, 0},
+    MendCase{"day-end balance, the misread row among others", {{-12.54, kNone}, {-56.18, 30.68}}, {{0, 100}},
+        TProofVerdict::Repaired, {1}, {-56.78}, 0},
+    MendCase{"day-end balance, another row's digit could take the slip too", {{-12.34, kNone}, {-56.18, 30.88}},
+        {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"two amounts could each be the slip", {{-10, kNone}, {-10, 70}}, {{0, 100}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"two slips in one stretch", {{-18.95, kNone}, {-60.98, 20.00}}, {{0, 100}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"a difference no slip explains", {{-10, 90}, {-5, 12.34}}, {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"a running balance misread, the amounts right", {{-10, 90}, {-5, 35}, {-5, 80}}, {{0, 100}},
+        TProofVerdict::Repaired, {}, {}, 1},
+    MendCase{"the closing line misread, the last row's balance right", {{-10, 90}, {-5, 85}}, {{0, 100}, {2, -85, true}},
+        TProofVerdict::Repaired, {}, {}, 1},
+    MendCase{"the closing line and the last row's balance both disagree", {{-10, 90}, {-5, 80}}, {{0, 100}, {2, 75, true}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0}));
+
+TEST(OcrMend, ProveStatementWritesTheMendedAmount)
+{
+    TParsedTransaction first;
+    first.SetAmount(-10);
+    first.SetPrintedBalance(90);
+    TParsedTransaction second;
+    second.SetAmount(-18.95);
+    second.SetPrintedBalance(73.05);
+    TStatementBalances balances;
+    balances.lines = {{0, 100}};
+    const TBalanceProof proof = ProveStatement({&first, &second}, balances, {.readByOcr = true});
+    EXPECT_EQ(proof.verdict, TProofVerdict::Repaired);
+    EXPECT_DOUBLE_EQ(second.Amount(), -16.95);
+    EXPECT_DOUBLE_EQ(first.Amount(), -10);
+}
+
+struct ReadingCase {
+    qint64 read;
+    qint64 printed;
+    bool offered;
+};
+
+class OcrReadings : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(OcrReadings, OffersOneSlipUndone)
+{
+    const ReadingCase& c = GetParam();
+    const std::vector<qint64> readings = OcrAlternativeReadings(c.read);
+    EXPECT_EQ(std::find(readings.begin(), readings.end(), c.printed) != readings.end(), c.offered)
+        << c.read << " -> " << c.printed;
+    EXPECT_EQ(std::find(readings.begin(), readings.end(), c.read), readings.end());
+    EXPECT_EQ(std::find(readings.begin(), readings.end(), 0), readings.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, OcrReadings, ::testing::Values(
+    ReadingCase{1895, 1695, true},         // one digit
+    ReadingCase{-1895, -1695, true},       // the sign kept
+    ReadingCase{-1895, 1695, false},
+    ReadingCase{40001, 4001, true},        // a digit read twice
+    ReadingCase{4001, 40001, true},        // a digit lost
+    ReadingCase{1358600, 13586, true},     // the decimal mark lost
+    ReadingCase{1895, 1596, false},        // two digits
+    ReadingCase{0, 100, false}));
+
+}  // namespace
