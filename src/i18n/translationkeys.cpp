@@ -30,6 +30,10 @@ QList<quint16> mainWindowKeys()
     keys += range(10700, 10725);
     // The help panel's hints, the general one last.
     keys += range(10730, 10742);
+    // Scanned statements read by OCR: reasons, progress, the languages
+    // setting; then the line under the list's verdict and row tooltips.
+    keys += range(10800, 10804);
+    keys += range(10810, 10813);
     // Whose account each statement is: the Account column, the read boxes' hints.
     keys += range(10850, 10852);
     return keys;

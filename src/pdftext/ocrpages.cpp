@@ -164,6 +164,10 @@ TOcrPageResult TPageOcr::Read(const TPdfDocument& document, int number, const TP
     result.width = page.width * 72.0 / dpi;
     result.height = page.height * 72.0 / dpi;
     result.blocks = OcrWordBlocks(page, result.width, result.height);
+    // A text layer that read as nonsense gives way only to a reading that
+    // finds the table it lacked.
+    if (VisibleCharCount(chars) >= kStrayCharacters && m_settings.mode == TOcrMode::Auto && !HoldsTable(result.blocks))
+        return TOcrPageResult();
     double sum = 0;
     for (const TOcrWord& word : page.words) {
         sum += word.confidence;

@@ -50,7 +50,32 @@ bool holdsAmountShape(const QString& text)
     return false;
 }
 
+// Fill and test patterns ("aaaa", "xxxxxx", "abab") say nothing of a
+// font's mapping: scrambled text has the variety of the text it replaces.
+bool fewLetters(const QString& word)
+{
+    QString seen;
+    for (const QChar c : word) {
+        if (!seen.contains(c) && (seen += c).size() >= 3)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool HoldsTable(const std::vector<TPdfTextBlock>& blocks)
+{
+    int dates = 0;
+    int amounts = 0;
+    for (const TPdfTextBlock& block : blocks) {
+        dates += holdsDateShape(block.text) ? 1 : 0;
+        amounts += holdsAmountShape(block.text) ? 1 : 0;
+        if (dates >= kTableValues && amounts >= kTableValues)
+            return true;
+    }
+    return false;
+}
 
 bool LooksLikeWord(const QString& word)
 {
@@ -77,25 +102,19 @@ bool LooksLikeWord(const QString& word)
 bool LooksScrambled(const std::vector<TPdfTextBlock>& blocks)
 {
     static const QRegularExpression edges(QStringLiteral("^[^\\w]+|[^\\w]+$"));
-    int dates = 0;
-    int amounts = 0;
     int judged = 0;
     int nonsense = 0;
     // Pages of statements hold tables: the cheap test comes first and
     // settles nearly every page with a text layer at its first rows.
-    for (const TPdfTextBlock& block : blocks) {
-        dates += holdsDateShape(block.text) ? 1 : 0;
-        amounts += holdsAmountShape(block.text) ? 1 : 0;
-        if (dates >= kTableValues && amounts >= kTableValues)
-            return false;
-    }
+    if (HoldsTable(blocks))
+        return false;
     for (const TPdfTextBlock& block : blocks) {
         for (QString word : block.text.split(u' ', Qt::SkipEmptyParts)) {
             word.remove(edges);
             if (word.size() < kShortestJudged)
                 continue;
             const bool hasDigit = std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
-            if (hasDigit)
+            if (hasDigit || fewLetters(word))
                 continue;
             ++judged;
             if (!LooksLikeWord(word))

@@ -14,6 +14,8 @@
 // it has vowels in a share print has and no long run of consonants.
 bool LooksLikeWord(const QString& word);
 
-// Most of the page's words are no words, and it holds no table: too few
-// blocks read as dates and as amounts.
+// At least a few blocks read as dates and a few as amounts.
+bool HoldsTable(const std::vector<TPdfTextBlock>& blocks);
+
+// Most of the page's words are no words, and it holds no table.
 bool LooksScrambled(const std::vector<TPdfTextBlock>& blocks);

@@ -215,9 +215,10 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
     }
     // 70 keys of the first texts (30 shown or used, 40 accepted), 3 of
     // account types, 14 of statements that gave nothing, 12 of the line
-    // under the list, 26 of labels, columns, dialogs and messages, and 13
-    // hints.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 138);
+    // under the list, 26 of labels, columns, dialogs and messages, 13
+    // hints, 5 of scanned statements (reasons, progress, the languages
+    // setting) and 4 of the line under the list for them.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 150);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 

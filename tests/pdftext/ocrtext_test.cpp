@@ -191,6 +191,9 @@ TEST(ScrambledTextTest, NonsenseWithoutATableIsScrambled)
         nonsense.push_back(block("03/0%1 Xqzt 12.50"));
     EXPECT_FALSE(LooksScrambled(nonsense));
     EXPECT_FALSE(LooksScrambled({block("Xqzt Rtmvkp")}));  // too little to say
+    // Fill patterns of one or two letters are no text at all, scrambled or not.
+    std::vector<TPdfTextBlock> fill(30, block("bbbbbbbbbbbb xxxxxx zzzz"));
+    EXPECT_FALSE(LooksScrambled(fill));
 }
 
 TEST(ScrambledTextTest, WordsOfTheStatementsLanguages)
