@@ -215,9 +215,9 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
     }
     // 70 keys of the first texts (30 shown or used, 40 accepted), 3 of
     // account types, 14 of statements that gave nothing, 12 of the line
-    // under the list, 26 of labels, columns, dialogs and messages, and 13
-    // hints.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 138);
+    // under the list, 26 of labels, columns, dialogs and messages, 13
+    // hints, and 3 of whose account each statement is.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 141);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 
