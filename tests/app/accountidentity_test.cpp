@@ -24,6 +24,13 @@ using namespace commandlinetest;
 
 class AccountIdentityTest : public CommandLineConversionTest {
 protected:
+    void SetUp() override
+    {
+        // scripts/deps.sh installs it; only a machine without it skips.
+        if (!ofxparseAvailable())
+            GTEST_SKIP() << "Python's ofxparse is not installed (Debian package python3-ofxparse)";
+    }
+
     QString pdf(const char* name) const { return testpaths::dataFile(QString::fromLatin1(name) + QStringLiteral(".pdf")); }
 
     // The OFX passes both readers; ofxparse's accounts are returned.
@@ -32,11 +39,7 @@ protected:
         const OfxDumpResult dump = runOfxDump(path);
         EXPECT_TRUE(dump.ok()) << dump.describe().toStdString();
         const OfxParseResult parsed = readWithOfxparse(path);
-        if (!parsed.available) {
-            ADD_FAILURE() << "Python's ofxparse is needed (scripts/deps.sh installs python3-ofxparse): "
-                          << parsed.error.toStdString();
-            return {};
-        }
+        EXPECT_TRUE(parsed.available) << parsed.error.toStdString();
         EXPECT_TRUE(parsed.ok) << parsed.error.toStdString();
         return parsed.accounts;
     }
@@ -76,6 +79,21 @@ TEST_F(AccountIdentityTest, TwoBanksOfTwoCurrenciesAreTwoAccounts)
     EXPECT_EQ(accounts[1].accountId, QStringLiteral("DE00200311000004412790"));
     EXPECT_EQ(accounts[1].currency, QStringLiteral("EUR"));
     EXPECT_EQ(accounts[1].transactions, truthCount("alstertor_kontoauszug_2024_02"));
+}
+
+TEST_F(AccountIdentityTest, StatementsOfOneAccountShareOneStatementResponse)
+{
+    // The same account's statement under a second name stands for its next month.
+    const QString again = out(QStringLiteral("next_month.pdf"));
+    ASSERT_TRUE(QFile::copy(pdf("osprey_running_balance_2024_05"), again));
+    const RunResult result = run({QStringLiteral("-o"), out(QStringLiteral("one.ofx")),
+                                  pdf("osprey_running_balance_2024_05"), again});
+    ASSERT_EQ(result.exitCode, 0) << result.errors.toStdString();
+    const QString ofx = QString::fromUtf8(readAll(out(QStringLiteral("one.ofx"))));
+    EXPECT_EQ(values(ofx, "ACCTID"), QStringList {QStringLiteral("CH9300762011623852957")});
+    const QList<OfxParseAccount> accounts = readBack(out(QStringLiteral("one.ofx")));
+    ASSERT_EQ(accounts.size(), 1);
+    EXPECT_EQ(accounts[0].transactions, 2 * truthCount("osprey_running_balance_2024_05"));
 }
 
 TEST_F(AccountIdentityTest, TwoBanksAreTwoAccountsInQifAndCsvToo)

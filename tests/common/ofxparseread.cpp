@@ -67,3 +67,10 @@ OfxParseResult readWithOfxparse(const QString& path)
     }
     return result;
 }
+
+bool ofxparseAvailable()
+{
+    // A path that does not exist: the import runs, the read fails.
+    static const bool available = readWithOfxparse(QStringLiteral("/nonexistent/brisvel-probe.ofx")).available;
+    return available;
+}

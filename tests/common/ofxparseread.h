@@ -21,3 +21,6 @@ struct OfxParseResult {
 };
 
 OfxParseResult readWithOfxparse(const QString& path);
+
+// Whether python3 with the ofxparse package is there (asked once).
+bool ofxparseAvailable();
