@@ -93,6 +93,9 @@ TDocumentYear DetectDocumentYear(const TPageList& pages)
         if (!page)
             continue;
         for (const std::unique_ptr<TTextElement>& element : page->Texts) {
+            // A full date is typed a date; other runs need no second look.
+            if (!element->isDate())
+                continue;
             if (const TDateTime date = fullDate(element->Value()); date > 0)
                 dates.push_back(date);
         }

@@ -207,6 +207,9 @@ TEST(DocumentYear, ThePeriodElseTheLatestFullDate)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // A document's voted order stays preferred after it: start each
+        // case from month first.
+        TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
         TPageList list;
         list.push_back(std::make_unique<TPage>());
         for (const TRun& run : c.runs)
