@@ -10,6 +10,7 @@
 #include "parser/labelledbalances.h"
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
+#include "parser/pagesnapshot.h"
 #include "parser/parserstate.h"
 #include "parser/readingchooser.h"
 #include "parser/sections.h"
@@ -33,65 +34,6 @@ namespace {
 // found at the run, a flush that drops the header) stay well below it; the
 // bound only guarantees that no layout can hold the walk in place.
 constexpr int kMaxVisitsWithoutProgress = 6;
-
-// The runs of pages as the extractor made them, to read a file again
-// without opening it again (an encrypted file would ask for its password
-// twice).
-class TPageSnapshot {
-public:
-    static TPageSnapshot Take(const TPageList& pages)
-    {
-        TPageSnapshot snapshot;
-        for (const std::unique_ptr<TPage>& page : pages) {
-            if (!page)
-                continue;
-            TSnapshotPage copy {page->Number, page->Width, page->Height, page->Filename, {}};
-            copy.runs.reserve(page->Texts.size());
-            for (const std::unique_ptr<TTextElement>& run : page->Texts)
-                copy.runs.push_back({run->Value(), run->Top, run->Left, run->Height, run->Width, run->Year()});
-            snapshot.m_pages.push_back(std::move(copy));
-        }
-        return snapshot;
-    }
-
-    // New pages with runs typed afresh, in the order they were extracted.
-    TPageList Restore() const
-    {
-        TPageList pages;
-        for (const TSnapshotPage& copy : m_pages) {
-            auto page = std::make_unique<TPage>();
-            page->Number = copy.number;
-            page->Width = copy.width;
-            page->Height = copy.height;
-            page->Filename = copy.filename;
-            for (const TSnapshotRun& run : copy.runs) {
-                auto element = std::make_unique<TTextElement>(run.value, run.top, run.left, run.height, run.width);
-                element->SetYear(run.year);
-                page->Add(std::move(element));
-            }
-            pages.push_back(std::move(page));
-        }
-        return pages;
-    }
-
-private:
-    struct TSnapshotRun {
-        QString value;
-        int top;
-        int left;
-        int height;
-        int width;
-        int year;
-    };
-    struct TSnapshotPage {
-        int number;
-        int width;
-        int height;
-        QString filename;
-        std::vector<TSnapshotRun> runs;
-    };
-    std::vector<TSnapshotPage> m_pages;
-};
 
 void freeTransactions(TTransactionList& transactions)
 {
