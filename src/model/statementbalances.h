@@ -39,3 +39,8 @@ struct TStatementBalances {
     // The last closing line's value.
     std::optional<double> Closing() const;
 };
+
+// Keeps a printed total of one kind (value not negative). A second total
+// of that kind that differs from the first makes both doubtful (page or
+// section subtotals): neither is kept, and nothing later is.
+void KeepPrintedTotal(std::optional<double>& total, bool& doubtful, double value);

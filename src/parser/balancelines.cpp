@@ -114,20 +114,6 @@ bool startsWithAny(const QString& text, const QStringList& phrases)
     return false;
 }
 
-// A second total of one kind that differs from the first makes both
-// doubtful (page subtotals, totals of sections): neither is kept.
-void keepTotal(std::optional<double>& total, bool& doubtful, double value)
-{
-    if (doubtful)
-        return;
-    if (total && std::fabs(*total - value) >= 0.005) {
-        total.reset();
-        doubtful = true;
-        return;
-    }
-    total = value;
-}
-
 }  // namespace
 
 TBalanceLineKind ClassifyBalanceLine(const QString& text)
@@ -172,17 +158,17 @@ void NoteDroppedLine(const TParsedTransaction& line, int afterRow, TStatementBal
     }
     case TBalanceLineKind::TotalOut:
         if (line.HasAmount())
-            keepTotal(balances.totalOut, balances.doubtfulOut, std::fabs(line.Amount()));
+            KeepPrintedTotal(balances.totalOut, balances.doubtfulOut, std::fabs(line.Amount()));
         return;
     case TBalanceLineKind::TotalIn:
         if (line.HasAmount())
-            keepTotal(balances.totalIn, balances.doubtfulIn, std::fabs(line.Amount()));
+            KeepPrintedTotal(balances.totalIn, balances.doubtfulIn, std::fabs(line.Amount()));
         return;
     case TBalanceLineKind::Totals:
         if (line.AmountOut() != 0)
-            keepTotal(balances.totalOut, balances.doubtfulOut, std::fabs(line.AmountOut()));
+            KeepPrintedTotal(balances.totalOut, balances.doubtfulOut, std::fabs(line.AmountOut()));
         if (line.AmountIn() != 0)
-            keepTotal(balances.totalIn, balances.doubtfulIn, std::fabs(line.AmountIn()));
+            KeepPrintedTotal(balances.totalIn, balances.doubtfulIn, std::fabs(line.AmountIn()));
         return;
     }
 }

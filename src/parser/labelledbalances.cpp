@@ -1,5 +1,6 @@
 #include "parser/labelledbalances.h"
 
+#include "model/statementbalances.h"
 #include "parser/balancelines.h"
 #include "parser/pagelines.h"
 #include "pdftext/textelement.h"
@@ -61,20 +62,6 @@ const TTextElement* valueOf(const std::vector<TPageLine>& lines, std::size_t ind
     return best;
 }
 
-// A total printed twice with two values (page or section subtotals)
-// checks nothing.
-void keepTotal(std::optional<double>& total, bool& doubtful, double value)
-{
-    if (doubtful)
-        return;
-    if (total && std::fabs(*total - value) >= 0.005) {
-        total.reset();
-        doubtful = true;
-        return;
-    }
-    total = value;
-}
-
 }  // namespace
 
 TLabelledBalances FindLabelledBalances(const TPageList& pages)
@@ -104,9 +91,9 @@ TLabelledBalances FindLabelledBalances(const TPageList& pages)
                 else if (kind == TBalanceLineKind::Closing)
                     found.balances.closing = amount;
                 else if (kind == TBalanceLineKind::TotalIn)
-                    keepTotal(found.totalIn, doubtfulIn, std::fabs(amount));
+                    KeepPrintedTotal(found.totalIn, doubtfulIn, std::fabs(amount));
                 else if (kind == TBalanceLineKind::TotalOut)
-                    keepTotal(found.totalOut, doubtfulOut, std::fabs(amount));
+                    KeepPrintedTotal(found.totalOut, doubtfulOut, std::fabs(amount));
             }
         }
     }

@@ -99,20 +99,6 @@ std::optional<double> lineValue(const TReadRow& row, bool card)
     return std::nullopt;
 }
 
-// Two different totals of one kind (section or page subtotals) check
-// nothing.
-void keepTotal(std::optional<double>& total, bool& doubtful, double value)
-{
-    if (doubtful)
-        return;
-    if (total && std::fabs(*total - value) >= 0.005) {
-        total.reset();
-        doubtful = true;
-        return;
-    }
-    total = value;
-}
-
 void noteBalanceLine(const TReadRow& row, int afterRow, bool card, TStatementBalances& balances)
 {
     const std::optional<double> value = lineValue(row, card);
@@ -125,10 +111,10 @@ void noteBalanceLine(const TReadRow& row, int afterRow, bool card, TStatementBal
         balances.lines.push_back({afterRow, *value, row.balanceKind == TBalanceLineKind::Closing});
         return;
     case TBalanceLineKind::TotalOut:
-        keepTotal(balances.totalOut, balances.doubtfulOut, std::fabs(*value));
+        KeepPrintedTotal(balances.totalOut, balances.doubtfulOut, std::fabs(*value));
         return;
     case TBalanceLineKind::TotalIn:
-        keepTotal(balances.totalIn, balances.doubtfulIn, std::fabs(*value));
+        KeepPrintedTotal(balances.totalIn, balances.doubtfulIn, std::fabs(*value));
         return;
     default:
         return;
