@@ -153,18 +153,13 @@ void TTableEmitter::run()
         emitLine(*line);
 }
 
-// On a bank account a printed mark says which way the money went, whatever
-// the section or the column's other amounts: a credit (a balance in the
-// customer's favour) is positive, a debit (an overdrawn balance) negative.
-// None when the text has no mark or the account is a card.
+// A bank amount's or balance's printed mark decides its sign (amountmarks.h);
+// none on a card.
 std::optional<double> bankMarkedValue(const TTextElement& r, double v)
 {
     if (StatementKind == kStatementKindCard)
         return std::nullopt;
-    const TAmountMark mark = AmountMarkOf(r.Value());
-    if (mark == TAmountMark::None)
-        return std::nullopt;
-    return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+    return BankMarkedValue(r.Value(), v);
 }
 
 double TTableEmitter::signedAmount(const TTextElement& r) const

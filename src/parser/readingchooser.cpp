@@ -33,13 +33,9 @@ struct TReading {
 
 double markedValue(const TMoneyCell& cell, bool card)
 {
-    const double v = cell.value;
     if (card)
-        return v;
-    const TAmountMark mark = AmountMarkOf(cell.text);
-    if (mark == TAmountMark::None)
-        return v;
-    return mark == TAmountMark::Credit ? std::fabs(v) : -std::fabs(v);
+        return cell.value;
+    return BankMarkedValue(cell.text, cell.value).value_or(cell.value);
 }
 
 // The row's amount in account sign under the rule; none when it prints none.

@@ -1,5 +1,7 @@
 #include "textvalues/amountmarks.h"
 
+#include <cmath>
+
 namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -29,4 +31,12 @@ TAmountMark AmountMarkOf(const QString& text)
     if (upper == u"CR" || upper == u"C" || upper == u"H")
         return TAmountMark::Credit;
     return TAmountMark::None;
+}
+
+std::optional<double> BankMarkedValue(const QString& text, double value)
+{
+    const TAmountMark mark = AmountMarkOf(text);
+    if (mark == TAmountMark::None)
+        return std::nullopt;
+    return mark == TAmountMark::Credit ? std::fabs(value) : -std::fabs(value);
 }

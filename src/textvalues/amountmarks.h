@@ -11,6 +11,14 @@
 
 #include <QString>
 
+#include <optional>
+
 enum class TAmountMark { None, Debit, Credit };
 
 TAmountMark AmountMarkOf(const QString& text);
+
+// On a bank account a printed mark says which way the money went, whatever
+// the column or section: a credit (a balance in the customer's favour) is
+// |value|, a debit (an overdrawn balance) -|value|. None when the text
+// has no mark. Not for cards, whose marks follow the card's own rule.
+std::optional<double> BankMarkedValue(const QString& text, double value);
