@@ -1,6 +1,7 @@
 #include "parser/documentyear.h"
 
 #include "model/parsedtransaction.h"
+#include "parser/pagelines.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 #include "textvalues/datehelper.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-// Runs whose tops differ by this much stand on one printed line.
-constexpr int kSameLineTolerance = 2;
 // A period is longer than a day and shorter than a year and a bit; two
 // dates further apart are two dates, not a period.
 constexpr double kLongestPeriodDays = 400;
@@ -33,30 +32,17 @@ bool hasDigit(const QString& text)
 // The runs of a page joined per printed line, left to right.
 QStringList lineTexts(const TPage& page)
 {
-    std::vector<const TTextElement*> runs;
-    runs.reserve(page.Texts.size());
-    for (const std::unique_ptr<TTextElement>& element : page.Texts)
-        runs.push_back(element.get());
-    std::stable_sort(runs.begin(), runs.end(), [](const TTextElement* a, const TTextElement* b) {
-        return a->Top != b->Top ? a->Top < b->Top : a->Left < b->Left;
-    });
-    QStringList lines;
-    QString line;
-    int lineTop = 0;
-    for (const TTextElement* run : runs) {
-        if (!line.isEmpty() && std::abs(std::int64_t {run->Top} - lineTop) > kSameLineTolerance) {
-            lines << line;
-            line.clear();
+    QStringList texts;
+    for (const TPageLine& line : PageLines(page)) {
+        QString text;
+        for (const TTextElement* run : line.runs) {
+            if (!text.isEmpty())
+                text += u' ';
+            text += run->Value();
         }
-        if (line.isEmpty())
-            lineTop = run->Top;
-        else
-            line += u' ';
-        line += run->Value();
+        texts << text;
     }
-    if (!line.isEmpty())
-        lines << line;
-    return lines;
+    return texts;
 }
 
 bool isPeriod(TDateTime first, TDateTime second)

@@ -1,5 +1,6 @@
 #include "parser/statementidentity.h"
 
+#include "parser/pagelines.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 #include "textvalues/accountnumbers.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-// Runs whose tops differ by this much stand on one printed line.
+// A row that stands this close to a table's row line, or its left edge,
+// belongs to that line.
 constexpr int kSameRowTolerance = 3;
 // The least gap, in points, that still separates two words of one phrase
 // (half the text height is taken when larger).
@@ -323,26 +325,13 @@ std::vector<TTextRow> TakeTextRows(const TPageList& pages)
     for (const std::unique_ptr<TPage>& page : pages) {
         if (!page)
             continue;
-        std::vector<const TTextElement*> runs;
-        runs.reserve(page->Texts.size());
-        for (const std::unique_ptr<TTextElement>& run : page->Texts) {
-            if (run && !textutils::Trim(run->Value()).isEmpty())
-                runs.push_back(run.get());
-        }
-        std::stable_sort(runs.begin(), runs.end(), [](const TTextElement* a, const TTextElement* b) {
-            return a->Top != b->Top ? a->Top < b->Top : a->Left < b->Left;
-        });
-        std::vector<std::pair<int, const TTextElement*>> line;
-        auto flush = [&]() {
-            if (line.empty())
-                return;
-            std::stable_sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const TPageLine& line : PageLines(*page)) {
             TTextRow row;
             row.page = page->Number;
-            row.top = line.front().second->Top;
-            row.left = line.front().first;
+            row.top = line.runs.front()->Top;
+            row.left = line.left;
             qint64 lastRight = 0;
-            for (const auto& [left, run] : line) {
+            for (const TTextElement* run : line.runs) {
                 const QString value = textutils::Trim(run->Value());
                 // Words placed one by one make one phrase when no more than
                 // a blank stands between them.
@@ -354,17 +343,7 @@ std::vector<TTextRow> TakeTextRows(const TPageList& pages)
                 lastRight = qint64(run->Left) + run->Width;
             }
             rows.push_back(std::move(row));
-            line.clear();
-        };
-        int rowTop = 0;
-        for (const TTextElement* run : runs) {
-            if (!line.empty() && run->Top - rowTop > kSameRowTolerance)
-                flush();
-            if (line.empty())
-                rowTop = run->Top;
-            line.emplace_back(run->Left, run);
         }
-        flush();
     }
     return rows;
 }
