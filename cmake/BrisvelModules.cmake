@@ -24,6 +24,15 @@ endfunction()
 # Tests run with Qt's offscreen platform and with Qt's test paths, so they
 # never read or write the settings of the person running them. GUI tests get
 # a QApplication, the others a QCoreApplication.
+#
+# With BRISVEL_TEST_SHARDS at 0 every case is a CTest test of its own, run in
+# a process of its own: the clearest report. With N above 0 each executable
+# is N CTest tests (GoogleTest shards) that together run every case once.
+# That starts a few dozen processes instead of thousands, which matters where
+# starting one is slow: under AddressSanitizer a test process takes about a
+# second to start, far longer than most cases take to run.
+set(BRISVEL_TEST_SHARDS 0 CACHE STRING "0: one CTest test per case; N: each test executable run as N shards")
+
 function(brisvel_add_test name)
     cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
     set(target test_${name})
@@ -33,9 +42,21 @@ function(brisvel_add_test name)
         target_link_libraries(${target} PRIVATE Qt6::Widgets)
         target_compile_definitions(${target} PRIVATE BRISVEL_TEST_GUI=1)
     endif()
-    gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST
-        NO_PRETTY_VALUES
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    if(BRISVEL_TEST_SHARDS GREATER 0)
+        math(EXPR last "${BRISVEL_TEST_SHARDS} - 1")
+        foreach(index RANGE ${last})
+            math(EXPR shard "${index} + 1")
+            set(test ${name}.shard${shard}of${BRISVEL_TEST_SHARDS})
+            add_test(NAME ${test} COMMAND ${target})
+            set_tests_properties(${test} PROPERTIES ENVIRONMENT
+                "${environment};GTEST_TOTAL_SHARDS=${BRISVEL_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+        endforeach()
+    else()
+        gtest_discover_tests(${target}
+            DISCOVERY_MODE PRE_TEST
+            NO_PRETTY_VALUES
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES ENVIRONMENT "${environment}")
+    endif()
 endfunction()

@@ -2,7 +2,12 @@
 # Installs what is missing, builds every test with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (or $BRISVEL_ASAN_BUILD_DIR)
 # and runs the whole suite. The first memory error, undefined operation or
-# leak fails the test it happens in, with its stack trace.
+# leak fails the shard it happens in, with its stack trace and the name of
+# the case that was running.
+#
+# Each test executable runs as a few shards rather than one process per case:
+# a process takes about a second to start under the sanitizers, which on
+# thousands of cases was most of the run.
 #   scripts/test-sanitized.sh            every test
 #   scripts/test-sanitized.sh -R parser  extra arguments go to ctest
 set -euo pipefail
@@ -11,7 +16,8 @@ build_dir="$root/${BRISVEL_ASAN_BUILD_DIR:-build-asan}"
 
 "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build_dir" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVEL_SANITIZE=ON >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRISVEL_SANITIZE=ON \
+    -DBRISVEL_TEST_SHARDS=$(( $(nproc) * 2 )) >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 # Leak checking stays on with no suppressions: Qt, fontconfig and MuPDF
