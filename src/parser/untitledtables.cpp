@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -33,6 +34,8 @@ constexpr double kScheduleShare = 0.8;
 // A band moving the balance one way on this share of its steps is a debit
 // or a credit column.
 constexpr double kOneWayShare = 0.9;
+// A step of the chain covers at most this many rows (those of one day).
+constexpr std::size_t kMaxRowsPerStep = 10;
 // A Cr/Dr mark printed apart from its figure is this short.
 constexpr int kMaxMarkLength = 3;
 
@@ -103,26 +106,105 @@ struct TChain {
     double share() const { return steps == 0 ? 0 : static_cast<double>(explained) / steps; }
 };
 
+// The one choice of signs for the unsigned amounts that, with the signed
+// ones, moves the balance by the given change; none when no choice or
+// more than one does (two equal amounts printed either way round).
+std::optional<std::vector<int>> signsMoving(const std::vector<double>& unsigned_, double fixed, double change)
+{
+    if (unsigned_.size() > kMaxRowsPerStep)
+        return std::nullopt;
+    std::optional<std::vector<int>> found;
+    const std::uint32_t choices = 1U << unsigned_.size();
+    for (std::uint32_t mask = 0; mask < choices; ++mask) {
+        double sum = fixed;
+        for (std::size_t k = 0; k < unsigned_.size(); ++k)
+            sum += (mask & (1U << k)) != 0 ? unsigned_[k] : -unsigned_[k];
+        if (std::fabs(sum - change) >= kCent)
+            continue;
+        if (found)
+            return std::nullopt;
+        std::vector<int> signs(unsigned_.size());
+        for (std::size_t k = 0; k < unsigned_.size(); ++k)
+            signs[k] = (mask & (1U << k)) != 0 ? 1 : -1;
+        found = std::move(signs);
+    }
+    return found;
+}
+
+// The rows in the order they happened.
+std::vector<std::size_t> timeOrder(std::size_t count, bool newestFirst)
+{
+    std::vector<std::size_t> order(count);
+    for (std::size_t k = 0; k < count; ++k)
+        order[k] = newestFirst ? count - 1 - k : k;
+    return order;
+}
+
+// The band whose amount explains a step of one row that prints several
+// figures beside its balance (a cheque number, a second currency): the
+// one figure equal to the change.
+std::optional<std::size_t> bandExplaining(const TRowFigures& row, std::size_t balance, double change)
+{
+    std::optional<std::size_t> found;
+    for (std::size_t b = 0; b < row.size(); ++b) {
+        if (b == balance || !row[b] || std::fabs(std::fabs(change) - std::fabs(row[b]->value)) >= kCent)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = b;
+    }
+    return found;
+}
+
+// A step runs from one printed balance to the next: the rows after the
+// first up to the one that prints the next (a statement may print the
+// balance once a day).
 TChain chainOf(const std::vector<TRowFigures>& rows, std::size_t balance, bool newestFirst)
 {
     TChain chain;
     chain.up.assign(rows.front().size(), 0);
     chain.down.assign(rows.front().size(), 0);
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        // The later row of the step and the one before it in time.
-        const TRowFigures& later = newestFirst ? rows[r - 1] : rows[r];
-        const TRowFigures& earlier = newestFirst ? rows[r] : rows[r - 1];
-        if (!later[balance] || !earlier[balance])
+    std::optional<double> previous;
+    std::vector<std::size_t> stepRows;
+    for (const std::size_t r : timeOrder(rows.size(), newestFirst)) {
+        const TRowFigures& row = rows[r];
+        stepRows.push_back(r);
+        if (!row[balance])
             continue;
-        const double moved = later[balance]->value - earlier[balance]->value;
-        ++chain.steps;
-        for (std::size_t b = 0; b < later.size(); ++b) {
-            if (b == balance || !later[b] || std::fabs(std::fabs(moved) - std::fabs(later[b]->value)) >= kCent)
-                continue;
-            ++chain.explained;
-            ++(moved >= 0 ? chain.up : chain.down)[b];
-            break;
+        std::vector<std::size_t> moneyRows;
+        std::vector<std::size_t> bands;
+        std::vector<double> values;
+        bool oneEach = true;
+        for (const std::size_t s : stepRows) {
+            int amounts = 0;
+            for (std::size_t b = 0; b < rows[s].size(); ++b) {
+                if (b == balance || !rows[s][b])
+                    continue;
+                if (++amounts == 1) {
+                    bands.push_back(b);
+                    values.push_back(std::fabs(rows[s][b]->value));
+                }
+            }
+            oneEach = oneEach && amounts <= 1;
         }
+        if (previous && !values.empty()) {
+            const double change = row[balance]->value - *previous;
+            ++chain.steps;
+            if (stepRows.size() == 1 && !oneEach) {
+                if (const std::optional<std::size_t> band = bandExplaining(row, balance, change)) {
+                    ++chain.explained;
+                    ++(change >= 0 ? chain.up : chain.down)[*band];
+                }
+            } else if (oneEach) {
+                if (const std::optional<std::vector<int>> signs = signsMoving(values, 0, change)) {
+                    ++chain.explained;
+                    for (std::size_t k = 0; k < bands.size(); ++k)
+                        ++((*signs)[k] > 0 ? chain.up : chain.down)[bands[k]];
+                }
+            }
+        }
+        previous = row[balance]->value;
+        stepRows.clear();
     }
     return chain;
 }
@@ -269,24 +351,39 @@ std::optional<double> balanceValue(const TReadRow& row)
 }
 
 // The direction each row's amount moved the balance, +1 or -1, 0 where
-// the balances do not tell; rows read in time order.
-template <typename Rows>
-std::vector<int> directions(const Rows& rows, int& decided)
+// the balances do not tell; rows taken in the given order of time.
+std::vector<int> directions(const std::vector<TReadRow*>& rows, const std::vector<std::size_t>& order, int& decided)
 {
-    std::vector<int> moved;
+    std::vector<int> moved(rows.size(), 0);
     std::optional<double> previous;
-    for (const TReadRow* row : rows) {
-        int direction = 0;
-        const std::optional<double> balance = balanceValue(*row);
-        if (row->amount && balance && previous && row->balanceKind == TBalanceLineKind::None) {
-            const double amount = std::fabs(row->amount->value);
-            const double change = *balance - *previous;
-            direction = std::fabs(change - amount) < kCent ? 1 : std::fabs(change + amount) < kCent ? -1 : 0;
+    std::vector<std::size_t> unsignedRows;
+    double fixed = 0;
+    for (const std::size_t r : order) {
+        const TReadRow& row = *rows[r];
+        if (row.balanceKind == TBalanceLineKind::None) {
+            if (row.amount)
+                unsignedRows.push_back(r);
+            if (row.debit)
+                fixed -= std::fabs(row.debit->value);
+            if (row.credit)
+                fixed += std::fabs(row.credit->value);
         }
-        decided += direction != 0 ? 1 : 0;
-        moved.push_back(direction);
-        if (balance)
-            previous = balance;
+        const std::optional<double> balance = balanceValue(row);
+        if (!balance)
+            continue;
+        if (previous && !unsignedRows.empty()) {
+            std::vector<double> values;
+            for (const std::size_t u : unsignedRows)
+                values.push_back(std::fabs(rows[u]->amount->value));
+            if (const std::optional<std::vector<int>> signs = signsMoving(values, fixed, *balance - *previous)) {
+                for (std::size_t k = 0; k < unsignedRows.size(); ++k)
+                    moved[unsignedRows[k]] = (*signs)[k];
+                decided += static_cast<int>(unsignedRows.size());
+            }
+        }
+        previous = balance;
+        unsignedRows.clear();
+        fixed = 0;
     }
     return moved;
 }
@@ -320,12 +417,10 @@ void SignAmountsByRunningBalance(TReadTable& table)
     std::vector<TReadRow*> printed;
     for (TReadRow& row : table.rows)
         printed.push_back(&row);
-    std::vector<TReadRow*> reversed(printed.rbegin(), printed.rend());
     int forwardDecided = 0;
     int backwardDecided = 0;
-    const std::vector<int> forward = directions(printed, forwardDecided);
-    std::vector<int> backward = directions(reversed, backwardDecided);
-    std::reverse(backward.begin(), backward.end());
+    const std::vector<int> forward = directions(printed, timeOrder(printed.size(), false), forwardDecided);
+    const std::vector<int> backward = directions(printed, timeOrder(printed.size(), true), backwardDecided);
     const std::vector<int>& moved = backwardDecided > forwardDecided ? backward : forward;
     for (std::size_t r = 0; r < printed.size(); ++r) {
         TReadRow& row = *printed[r];

@@ -3,12 +3,14 @@
 // whose running balance tells the columns apart. Pages are built from runs
 // as a statement's producer places them (points, Top on the baseline).
 
+#include "common/testpaths.h"
 #include "model/parsedtransaction.h"
 #include "parser/columnbands.h"
 #include "parser/readingchooser.h"
 #include "parser/tablereading.h"
 #include "parser/untitledtables.h"
 #include "parsertestsupport.h"
+#include "pdftext/pdf2extractor.h"
 #include "pdftext/textpage.h"
 #include "textvalues/datetime.h"
 
@@ -209,6 +211,25 @@ TEST_F(ColumnBandsTest, AnUntitledTableIsSignedByItsRunningBalance)
     }
 }
 
+// The balance printed once a day, on the day's last row: the amounts of a
+// day together move it, and their one choice of signs that does is kept.
+TEST_F(ColumnBandsTest, AnUntitledTableWithTheBalanceOnceADay)
+{
+    TPage& page = newPage();
+    addRow(page, 100, "01/03/2024", "Salary", {{"2,000.00", 440}, {"2,000.00", 540}});
+    addRow(page, 112, "02/03/2024", "Rent", {{"800.00", 440}});
+    addRow(page, 124, "02/03/2024", "Refund", {{"15.00", 440}});
+    addRow(page, 136, "02/03/2024", "Books", {{"42.50", 440}, {"1,172.50", 540}});
+    addRow(page, 148, "05/03/2024", "Fuel", {{"60.00", 440}});
+    addRow(page, 160, "05/03/2024", "Transfer in", {{"100.00", 440}, {"1,212.50", 540}});
+    const TGeometricReading reading = ReadByGeometry(pages, false, {}, {}, transactions);
+    EXPECT_EQ(reading.proof.verdict, TProofVerdict::Proven);
+    ASSERT_EQ(transactions.size(), 6);
+    const double expected[] = {2000, -800, 15, -42.50, -60, 100};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_DOUBLE_EQ(transactions[k]->Amount(), expected[k]) << k;
+}
+
 // Money out and money in in two columns, balances marked Cr and Dr, and
 // a description line under its row.
 TEST_F(ColumnBandsTest, AnUntitledTableOfTwoMoneyColumnsAndMarkedBalances)
@@ -255,6 +276,15 @@ TEST_F(ColumnBandsTest, SchedulesAndRateTablesAreNoTables)
     const TGeometricReading reading = ReadByGeometry(pages, false, {}, {}, transactions);
     EXPECT_EQ(reading.rows, 0);
     EXPECT_TRUE(transactions.isEmpty());
+}
+
+// The same as a page of a PDF (band_statements.py): twelve months of a
+// loan schedule without titles give the reader by geometry no table.
+TEST_F(ColumnBandsTest, ALoanSchedulePrintedWithoutTitlesIsNoTable)
+{
+    TPDF2Extractor::Process(testpaths::dataFile(QStringLiteral("hollins_loan_schedule_2024.pdf")), pages);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(ReadTables(pages).empty());
 }
 
 }  // namespace
