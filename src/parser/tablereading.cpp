@@ -134,6 +134,9 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
     const std::vector<TColumnBand>& titles)
 {
     TLineCells cells;
+    // A dated line with an amount is a row of the table: its description
+    // may run on under the next title without ending the table.
+    const bool row = IsDatedAmountLine(line);
     for (const TTextElement* run : line.runs) {
         const QString text = run->Value().trimmed();
         const TDateTime printedDate = DateOfRun(*run);
@@ -149,7 +152,7 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
             continue;
         const TColumnBand& column = columns[static_cast<std::size_t>(k)];
         const int slot = moneySlot(column.role);
-        if (words && !mark && printedDate == 0 && reachesMoneyColumn(*run, titles)) {
+        if (words && !mark && printedDate == 0 && !row && reachesMoneyColumn(*run, titles)) {
             // Words over a money column belong to a box of another layout
             // (totals, a summary under the table), not to a row.
             cells.crossing = true;

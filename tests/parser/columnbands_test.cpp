@@ -167,6 +167,29 @@ TEST_F(ColumnBandsTest, AmountsNearerTheNextTitleKeepTheirColumn)
     EXPECT_DOUBLE_EQ(transactions[2]->Amount(), -88.79);
 }
 
+// A description running on under the title of money out, on a row whose
+// amount is money in: the row's words, not a box that ends the table.
+TEST_F(ColumnBandsTest, ADescriptionSpillingUnderTheNextTitleEndsNothing)
+{
+    TPage& page = newPage();
+    add(page, {{"Date", 40, 90, 20}, {"Details", 100, 90, 30}, {"Paid out", 360, 90, 34},
+                  {"Paid in", 430, 90, 30}, {"Balance", 510, 90, 31}});
+    addRow(page, 100, "01/04/2024", "Parking", {{"2.50", 394}, {"97.50", 540}});
+    AddRun(page, {"03/04/2024", 40, 112, 40});
+    AddRun(page, {"Transfer from the household savings account online", 100, 112, 290});
+    AddRun(page, {"400.00", 460 - 30 + 1, 112, 30});
+    AddRun(page, {"497.50", 540 - 30 + 1, 112, 30});
+    addRow(page, 124, "04/04/2024", "Groceries", {{"47.50", 394}, {"450.00", 540}});
+    const std::vector<TReadTable> tables = ReadTables(pages);
+    ASSERT_EQ(tables.size(), 1U);
+    ASSERT_EQ(tables[0].rows.size(), 3U);
+    ASSERT_TRUE(tables[0].rows[1].credit.has_value());
+    EXPECT_DOUBLE_EQ(tables[0].rows[1].credit->value, 400);
+    EXPECT_TRUE(tables[0].rows[1].description.contains(u"household savings"_qs));
+    ASSERT_TRUE(tables[0].rows[2].debit.has_value());
+    EXPECT_DOUBLE_EQ(tables[0].rows[2].debit->value, 47.50);
+}
+
 // A table whose titles are pictures: dates at the left, one unsigned
 // amount column, the running balance. Printed oldest first or newest
 // first, the chain gives every amount its sign.
