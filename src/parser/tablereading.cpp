@@ -1,9 +1,11 @@
 #include "parser/tablereading.h"
 
+#include "parser/columnbands.h"
 #include "parser/pagelines.h"
 #include "parser/rundates.h"
 #include "parser/titlebands.h"
 #include "parser/titlewords.h"
+#include "parser/untitledtables.h"
 
 #include <QStringList>
 #include "pdftext/textelement.h"
@@ -36,6 +38,12 @@ std::int64_t gapTo(const TTextElement& run, const TColumnBand& column)
 // stand wider than its title.
 int columnOf(const TTextElement& run, const std::vector<TColumnBand>& columns, bool money)
 {
+    // A run standing mostly inside one column is that column's, whatever
+    // its role: the columns are the bands its values span.
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (2 * overlapOf(run, columns[k]) >= run.Width)
+            return static_cast<int>(k);
+    }
     int best = -1;
     std::int64_t bestOverlap = 0;
     std::int64_t bestGap = 0;
@@ -120,9 +128,15 @@ void appendText(QString& to, const QString& text)
     to += text;
 }
 
-TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& columns)
+// titles: the columns' spans as the titles print them, over which words
+// end the table.
+TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& columns,
+    const std::vector<TColumnBand>& titles)
 {
     TLineCells cells;
+    // A dated line with an amount is a row of the table: its description
+    // may run on under the next title without ending the table.
+    const bool row = IsDatedAmountLine(line);
     for (const TTextElement* run : line.runs) {
         const QString text = run->Value().trimmed();
         const TDateTime printedDate = DateOfRun(*run);
@@ -138,7 +152,7 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
             continue;
         const TColumnBand& column = columns[static_cast<std::size_t>(k)];
         const int slot = moneySlot(column.role);
-        if (words && !mark && printedDate == 0 && reachesMoneyColumn(*run, columns)) {
+        if (words && !mark && printedDate == 0 && !row && reachesMoneyColumn(*run, titles)) {
             // Words over a money column belong to a box of another layout
             // (totals, a summary under the table), not to a row.
             cells.crossing = true;
@@ -181,15 +195,20 @@ std::optional<TMoneyCell> moneyCell(const QString& text)
 
 class TTableReader {
 public:
+    explicit TTableReader(bool untitled) : m_untitled(untitled) {}
     std::vector<TReadTable> read(const std::vector<std::unique_ptr<TPage>>& pages);
 
 private:
-    void startTable(std::vector<TColumnBand> columns, int section);
+    void startTable(std::vector<TColumnBand> columns, std::vector<TColumnBand> titles, int section);
     void takeLine(const TLineCells& cells);
     void closeTable();
 
     std::vector<TReadTable> m_tables;
     std::vector<TColumnBand> m_columns;
+    std::vector<TColumnBand> m_titles;
+    // Tables are found without titles, from their rows (untitledtables.h).
+    bool m_untitled = false;
+    int m_untitledEnd = -1;
     bool m_open = false;
     TReadTable m_table;
     // Description lines not yet given to a row.
@@ -209,10 +228,11 @@ void TTableReader::closeTable()
     m_open = false;
 }
 
-void TTableReader::startTable(std::vector<TColumnBand> columns, int section)
+void TTableReader::startTable(std::vector<TColumnBand> columns, std::vector<TColumnBand> titles, int section)
 {
     closeTable();
     m_columns = std::move(columns);
+    m_titles = std::move(titles);
     m_open = section != kSectionBalances;
     m_table.section = section;
     m_lastDate = 0;
@@ -286,17 +306,34 @@ std::vector<TReadTable> TTableReader::read(const std::vector<std::unique_ptr<TPa
             appendText(m_table.rows.back().description, m_pending);
         m_pending.clear();
         m_rowsOnPage = false;
+        std::vector<TUntitledTable> untitled;
+        if (m_untitled) {
+            closeTable();
+            untitled = FindUntitledTables(lines);
+        }
+        auto nextUntitled = untitled.begin();
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-            if (std::optional<TTitleRow> titles = TitleRowAt(lines, i)) {
+            if (m_untitled) {
+                if (nextUntitled != untitled.end() && nextUntitled->firstLine == i) {
+                    m_untitledEnd = nextUntitled->lastLine;
+                    startTable(nextUntitled->columns, nextUntitled->columns, kSectionUnknown);
+                    m_rowsOnPage = true;
+                    ++nextUntitled;
+                } else if (m_open && i > m_untitledEnd) {
+                    closeTable();
+                }
+            } else if (std::optional<TTitleRow> titles = TitleRowAt(lines, i)) {
                 const int section = SectionOfHeading(lines, *titles);
-                startTable(std::move(titles->columns), section);
+                std::vector<TColumnBand> columns =
+                    NameBands(titles->columns, FindColumnBands(EvidenceLinesBelow(lines, *titles)));
+                startTable(std::move(columns), std::move(titles->columns), section);
                 m_rowsOnPage = true;
                 i = titles->lastLine;
                 continue;
             }
             if (!m_open)
                 continue;
-            const TLineCells cells = cellsOf(lines[static_cast<std::size_t>(i)], m_columns);
+            const TLineCells cells = cellsOf(lines[static_cast<std::size_t>(i)], m_columns, m_titles);
             if (cells.crossing) {
                 closeTable();
                 continue;
@@ -305,6 +342,10 @@ std::vector<TReadTable> TTableReader::read(const std::vector<std::unique_ptr<TPa
         }
     }
     closeTable();
+    if (m_untitled) {
+        for (TReadTable& table : m_tables)
+            SignAmountsByRunningBalance(table);
+    }
     return std::move(m_tables);
 }
 
@@ -312,5 +353,9 @@ std::vector<TReadTable> TTableReader::read(const std::vector<std::unique_ptr<TPa
 
 std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages)
 {
-    return TTableReader().read(pages);
+    std::vector<TReadTable> tables = TTableReader(false).read(pages);
+    // Without a title row anywhere, tables are found from their rows alone.
+    if (tables.empty())
+        tables = TTableReader(true).read(pages);
+    return tables;
 }

@@ -5,9 +5,13 @@
 // A table starts at a title row (titlebands.h) and takes the lines below
 // it, on its page and the following ones, until a new title row or a line
 // that does not fit its columns (words standing over a money column: a box
-// of totals or the small print after a table). A figure or a date belongs
-// to the column it overlaps most, or stands nearest to (figures look among
-// the money columns first); words belong to the last column that starts at
+// of totals or the small print after a table). Its columns are the bands
+// its rows' figures and dates span, named by the titles (columnbands.h);
+// a document without any title row is read from tables found by their
+// rows alone (untitledtables.h). A figure or a date belongs to the column
+// it stands mostly inside, else to the one it overlaps most, or stands
+// nearest to (figures look among the money columns first); words belong
+// to the last column that starts at
 // or left of them, as text is printed from its column's left edge. Runs of
 // one column join into one cell, a sign or mark printed apart joins its
 // figure. A column whose title no list knows still takes its runs. A line with money in a money column is a row; lines

@@ -107,6 +107,12 @@ const TExpectedVerdict kVerdicts[] = {
     // Days written with their ordinal and a column of unknown title: read
     // by the place of the runs, the reading the running balance proves.
     {"ordinal_days_current_2022_03", TProofVerdict::Proven},
+    // Columns told by the alignment of the rows: titles that are pictures
+    // (the running balance tells the columns apart and gives the signs),
+    // titles set left far from their amounts set right.
+    {"wrenfield_untitled_2024_02", TProofVerdict::Proven},
+    {"lindqvist_untitled_2024_03", TProofVerdict::Proven},
+    {"tarnby_narrow_titles_2024_04", TProofVerdict::Proven},
 };
 
 QString letters(const QString& text)
@@ -375,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "alder_card_2024_02", "ashgrove_chequing_2024_03", "alstertor_kontoauszug_2024_02",
         "ribalta_extracto_2024_03", "dijkhuis_afschrift_2024_01", "serra_azul_extrato_2024_04",
         "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
-        "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03"),
+        "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03", "wrenfield_untitled_2024_02",
+        "lindqvist_untitled_2024_03", "tarnby_narrow_titles_2024_04"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
