@@ -64,10 +64,9 @@ TFigure figureOf(const TPageLine& line, std::size_t index)
     static const QRegularExpression cents(QStringLiteral("\\d[.,]\\d\\d(?!\\d)"));
     TFigure figure;
     figure.value = run.AmountValue();
-    const TAmountMark mark = AmountMarkOf(text);
-    figure.marked = mark != TAmountMark::None;
-    if (mark != TAmountMark::None)
-        figure.value = mark == TAmountMark::Credit ? std::fabs(figure.value) : -std::fabs(figure.value);
+    const std::optional<double> marked = BankMarkedValue(text, figure.value);
+    figure.marked = marked.has_value();
+    figure.value = marked.value_or(figure.value);
     figure.cents = cents.match(text).hasMatch();
     return figure;
 }
@@ -344,10 +343,7 @@ std::optional<double> balanceValue(const TReadRow& row)
 {
     if (!row.balance)
         return std::nullopt;
-    const TAmountMark mark = AmountMarkOf(row.balance->text);
-    if (mark == TAmountMark::None)
-        return row.balance->value;
-    return mark == TAmountMark::Credit ? std::fabs(row.balance->value) : -std::fabs(row.balance->value);
+    return BankMarkedValue(row.balance->text, row.balance->value).value_or(row.balance->value);
 }
 
 // The direction each row's amount moved the balance, +1 or -1, 0 where
