@@ -107,6 +107,10 @@ const TExpectedVerdict kVerdicts[] = {
     // Days written with their ordinal and a column of unknown title: read
     // by the place of the runs, the reading the running balance proves.
     {"ordinal_days_current_2022_03", TProofVerdict::Proven},
+    // Rows after the table that are no transactions (pending payments, a
+    // worked example) end where the balances reach the printed closing.
+    {"fernhill_pending_box_2024_03", TProofVerdict::Proven},
+    {"lindenau_fee_example_2023_10", TProofVerdict::Proven},
 };
 
 QString letters(const QString& text)
@@ -375,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "alder_card_2024_02", "ashgrove_chequing_2024_03", "alstertor_kontoauszug_2024_02",
         "ribalta_extracto_2024_03", "dijkhuis_afschrift_2024_01", "serra_azul_extrato_2024_04",
         "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
-        "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03"),
+        "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03", "fernhill_pending_box_2024_03",
+        "lindenau_fee_example_2023_10"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
