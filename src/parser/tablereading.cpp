@@ -1,5 +1,6 @@
 #include "parser/tablereading.h"
 
+#include "parser/descriptionpieces.h"
 #include "parser/pagelines.h"
 #include "parser/rundates.h"
 #include "parser/titlebands.h"
@@ -105,19 +106,7 @@ int moneySlot(TTitleRole role)
 
 void appendText(QString& to, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    if (!to.isEmpty()) {
-        // Chinese, Japanese and Korean text joins without a blank.
-        const QChar last = to.back();
-        const QChar next = text.front();
-        const bool cjk = last.script() == QChar::Script_Han || next.script() == QChar::Script_Han
-            || last.script() == QChar::Script_Hiragana || last.script() == QChar::Script_Katakana
-            || last.script() == QChar::Script_Hangul;
-        if (!cjk)
-            to += u' ';
-    }
-    to += text;
+    AppendDescriptionPiece(to, text);
 }
 
 TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& columns)
