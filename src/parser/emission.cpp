@@ -4,6 +4,7 @@
 #include "model/parsedtransaction.h"
 #include "parser/balancelines.h"
 #include "parser/columnroles.h"
+#include "parser/descriptionpieces.h"
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
 #include "parser/parsercommons.h"
@@ -41,9 +42,15 @@ std::unique_ptr<TParsedTransaction> newTransaction()
 void appendMemo(TParsedTransaction& x, const QString& text)
 {
     QString memo = x.Memo();
-    if (!memo.isEmpty())
-        memo += u' ';
-    x.SetMemo(memo + text);
+    if (text.isEmpty()) {
+        // An empty piece still ends the memo with a blank, as it always has.
+        if (!memo.isEmpty())
+            memo += u' ';
+        x.SetMemo(memo);
+        return;
+    }
+    AppendDescriptionPiece(memo, text);
+    x.SetMemo(memo);
 }
 
 void moveTypeIntoMemo(TParsedTransaction& x)
@@ -347,8 +354,11 @@ void TTableEmitter::emitLine(const TLine& line)
     }
 
     // A description's second line printed as a row of its own.
-    if (m_previous != nullptr && !x->HasAmount() && x->Date() > 0 && !x->Memo().isEmpty())
-        m_previous->SetMemo(m_previous->Memo() + u' ' + x->Memo());
+    if (m_previous != nullptr && !x->HasAmount() && x->Date() > 0 && !x->Memo().isEmpty()) {
+        QString memo = m_previous->Memo();
+        AppendDescriptionPiece(memo, x->Memo());
+        m_previous->SetMemo(memo);
+    }
 
     takeCheckNumberFromReference(*x);
     if (isDropped(*x, carried)) {

@@ -14,6 +14,7 @@
 #include "parser/parserstate.h"
 #include "parser/readingchooser.h"
 #include "parser/sections.h"
+#include "parser/statementend.h"
 #include "parser/statementperiod.h"
 #include "parser/summarybalances.h"
 #include "parser/tablemodel.h"
@@ -85,6 +86,8 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     const bool walkProven = provenByBalances(found, m_balances);
     if ((!walkProven || !readsAnyDescription(found)) && m_parts.size() == 1)
         preferProvenGeometry(snapshot.Restore(), found, walkProven);
+    if (m_parts.size() == 1)
+        dropRowsAfterStatementEnd(found);
     transactions.append(found);
     return true;
 }
@@ -132,6 +135,19 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
         m_balances.closingDate = part.identity.periodEnd;
     m_balances.card = m_balances.card || part.identity.card;
     part.balances = m_balances;
+}
+
+void TPDFStatementParser::dropRowsAfterStatementEnd(TTransactionList& found)
+{
+    TAccountPart& part = m_parts.front();
+    // A period the rows do not fit was dropped from the identity: the end
+    // the document's year was taken from still bounds them.
+    const TStatementPeriod period {part.identity.periodStart,
+        part.identity.periodEnd > 0 ? part.identity.periodEnd : (m_yearAnchorFromPeriod ? m_yearAnchor : 0)};
+    if (DropRowsAfterStatementEnd(found, part.balances, period) == 0)
+        return;
+    part.rowCount = static_cast<int>(found.size());
+    m_balances.lines = part.balances.lines;
 }
 
 void TPDFStatementParser::resetTables()

@@ -111,6 +111,9 @@ private:
     // walk's, or when the walk found nothing; a proven walk (walkProven)
     // gives way only to a proven reading of as many rows.
     void preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven);
+    // Drops rows read after the statement's end (statementend.h) from the
+    // reading of a statement of one account.
+    void dropRowsAfterStatementEnd(TTransactionList& found);
 
     // Arena first: tables refer to it, so it must be destroyed after them.
     std::unique_ptr<TElementArena> m_arena;

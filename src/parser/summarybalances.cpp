@@ -6,6 +6,7 @@
 #include "pdftext/textpage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -17,7 +18,7 @@ constexpr int kMaxLabelLength = 40;
 constexpr int kSameLineTolerance = 2;
 
 // The amount printed nearest after the label on its line.
-std::optional<double> amountAfter(const TPage& page, const TTextElement& label)
+const TTextElement* amountAfter(const TPage& page, const TTextElement& label)
 {
     const TTextElement* best = nullptr;
     for (const std::unique_ptr<TTextElement>& run : page.Texts) {
@@ -26,9 +27,7 @@ std::optional<double> amountAfter(const TPage& page, const TTextElement& label)
         if (best == nullptr || run->Left < best->Left)
             best = run.get();
     }
-    if (best == nullptr)
-        return std::nullopt;
-    return best->AmountValue();
+    return best;
 }
 
 void readPage(const TPage& page, TSummaryBalances& summary)
@@ -37,10 +36,14 @@ void readPage(const TPage& page, TSummaryBalances& summary)
         if (!run->isText() || run->Value().size() > kMaxLabelLength)
             continue;
         const TBalanceLineKind kind = ClassifyBalanceLine(run->Value());
-        std::optional<double>& slot = kind == TBalanceLineKind::Opening ? summary.opening : summary.closing;
-        if ((kind != TBalanceLineKind::Opening && kind != TBalanceLineKind::Closing) || slot)
+        const bool opening = kind == TBalanceLineKind::Opening;
+        std::optional<double>& slot = opening ? summary.opening : summary.closing;
+        if ((!opening && kind != TBalanceLineKind::Closing) || slot)
             continue;
-        slot = amountAfter(page, *run);
+        if (const TTextElement* amount = amountAfter(page, *run)) {
+            slot = amount->AmountValue();
+            (opening ? summary.openingMark : summary.closingMark) = AmountMarkOf(amount->Value());
+        }
     }
 }
 
@@ -66,9 +69,15 @@ TSummaryBalances FindSummaryBalances(const TPageList& pages)
 
 void AddSummaryBalances(const TSummaryBalances& summary, int rows, bool card, TStatementBalances& balances)
 {
-    const double sign = card ? -1 : 1;
+    const auto accountSign = [card](double value, TAmountMark mark) {
+        if (card)
+            return -value;
+        if (mark == TAmountMark::None)
+            return value;
+        return mark == TAmountMark::Credit ? std::fabs(value) : -std::fabs(value);
+    };
     if (summary.opening && !hasLineAt(balances, 0))
-        balances.lines.insert(balances.lines.begin(), {0, sign * *summary.opening, false});
+        balances.lines.insert(balances.lines.begin(), {0, accountSign(*summary.opening, summary.openingMark), false});
     if (summary.closing && !balances.Closing())
-        balances.lines.push_back({rows, sign * *summary.closing, true});
+        balances.lines.push_back({rows, accountSign(*summary.closing, summary.closingMark), true});
 }

@@ -9,6 +9,7 @@
 // values are as printed; AddSummaryBalances turns them into account sign.
 
 #include "parser/statementparser.h"
+#include "textvalues/amountmarks.h"
 
 #include <optional>
 
@@ -17,11 +18,17 @@ struct TStatementBalances;
 struct TSummaryBalances {
     std::optional<double> opening;
     std::optional<double> closing;
+    // The debit or credit mark printed with each ('50,000.00 CR'): on a
+    // bank account it gives the sign, where the value reads a credit mark
+    // as a minus.
+    TAmountMark openingMark = TAmountMark::None;
+    TAmountMark closingMark = TAmountMark::None;
 };
 
 TSummaryBalances FindSummaryBalances(const TPageList& pages);
 
 // Adds what the summary prints and the rows did not: an opening before the
 // first row, a closing after the last (rows transactions). On a card the
-// printed amount owed is negated.
+// printed amount owed is negated; on a bank account a printed debit or
+// credit mark gives the sign.
 void AddSummaryBalances(const TSummaryBalances& summary, int rows, bool card, TStatementBalances& balances);

@@ -1,6 +1,7 @@
 #include "parser/tablereading.h"
 
 #include "parser/columnbands.h"
+#include "parser/descriptionpieces.h"
 #include "parser/pagelines.h"
 #include "parser/rundates.h"
 #include "parser/titlebands.h"
@@ -113,19 +114,7 @@ int moneySlot(TTitleRole role)
 
 void appendText(QString& to, const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    if (!to.isEmpty()) {
-        // Chinese, Japanese and Korean text joins without a blank.
-        const QChar last = to.back();
-        const QChar next = text.front();
-        const bool cjk = last.script() == QChar::Script_Han || next.script() == QChar::Script_Han
-            || last.script() == QChar::Script_Hiragana || last.script() == QChar::Script_Katakana
-            || last.script() == QChar::Script_Hangul;
-        if (!cjk)
-            to += u' ';
-    }
-    to += text;
+    AppendDescriptionPiece(to, text);
 }
 
 // titles: the columns' spans as the titles print them, over which words

@@ -113,6 +113,10 @@ const TExpectedVerdict kVerdicts[] = {
     {"wrenfield_untitled_2024_02", TProofVerdict::Proven},
     {"lindqvist_untitled_2024_03", TProofVerdict::Proven},
     {"tarnby_narrow_titles_2024_04", TProofVerdict::Proven},
+    // Rows after the table that are no transactions (pending payments, a
+    // worked example) end where the balances reach the printed closing.
+    {"fernhill_pending_box_2024_03", TProofVerdict::Proven},
+    {"lindenau_fee_example_2023_10", TProofVerdict::Proven},
 };
 
 QString letters(const QString& text)
@@ -382,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "ribalta_extracto_2024_03", "dijkhuis_afschrift_2024_01", "serra_azul_extrato_2024_04",
         "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
         "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03", "wrenfield_untitled_2024_02",
-        "lindqvist_untitled_2024_03", "tarnby_narrow_titles_2024_04"),
+        "lindqvist_untitled_2024_03", "tarnby_narrow_titles_2024_04", "fernhill_pending_box_2024_03",
+        "lindenau_fee_example_2023_10"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -61,6 +61,30 @@ TEST_F(SummaryBalances, GiveWayToTheBalancesAmongTheRows)
     EXPECT_DOUBLE_EQ(balances.lines[1].value, 40);
 }
 
+TEST_F(SummaryBalances, AMarkGivesTheSignOfABankAccountsBalance)
+{
+    TPage& first = page();
+    AddRun(first, {"Opening balance:", 40, 100, 80});
+    AddRun(first, {"$5,000.00 CR", 200, 100, 60});
+    AddRun(first, {"Closing balance:", 40, 112, 80});
+    AddRun(first, {"$312.40 DR", 200, 112, 60});
+    const TSummaryBalances summary = FindSummaryBalances(pages);
+
+    // On a bank account a credit is money the customer has.
+    TStatementBalances bank;
+    AddSummaryBalances(summary, 4, false, bank);
+    ASSERT_EQ(bank.lines.size(), 2U);
+    EXPECT_DOUBLE_EQ(bank.lines[0].value, 5000);
+    EXPECT_DOUBLE_EQ(bank.Closing().value_or(0), -312.40);
+
+    // On a card a credit balance is owed to the customer: as before.
+    TStatementBalances card;
+    AddSummaryBalances(summary, 4, true, card);
+    ASSERT_EQ(card.lines.size(), 2U);
+    EXPECT_DOUBLE_EQ(card.lines[0].value, -summary.opening.value_or(0));
+    EXPECT_DOUBLE_EQ(card.Closing().value_or(0), -summary.closing.value_or(0));
+}
+
 TEST_F(SummaryBalances, ALabelWithoutAnAmountGivesNothing)
 {
     TPage& first = page();
