@@ -19,11 +19,14 @@ struct TOcrConfidence {
 };
 
 // Below this the engine's words are worth a look against the paper.
-// Tesseract gives cleanly printed words 85 to 96; on the scanned samples
-// and their variants (skew, dust, blur, JPEG) every misread amount or date
-// stood under 80, while fewer than one in twenty correct ones did, so this
-// flags the misreads without painting half the list.
-constexpr float kOcrReviewConfidence = 80;
+// Tesseract gives cleanly printed words 90 to 97. On the scanned samples
+// and rougher copies of six statements (200 dpi, blur, JPEG quality 35,
+// dust; 247 rows) 70 flagged every wrong date and amount that 80 flagged
+// (9 of 20 wrong dates, 5 of 19 wrong amounts) while flagging a fifth
+// fewer right ones (14% of dates, 8% of amounts); 60 missed half the wrong
+// amounts. The wrong values the engine was sure of are rows put together
+// wrongly, which no confidence shows and the balance proof catches.
+constexpr float kOcrReviewConfidence = 70;
 
 // The weaker of two confidences where either may be unknown (-1): the
 // known one when only one is known.
