@@ -29,6 +29,8 @@ constexpr float kSmallestSkew = 0.1F;
 // A page read this badly may lie on its side or upside down.
 constexpr float kConfidenceWorthUpright = 55;
 constexpr std::size_t kWordsWorthUpright = 12;
+// Words this long are wider than tall when upright, whatever their font.
+constexpr qsizetype kLettersOfAWord = 3;
 // Orientation is trusted from this confidence of the detector on.
 constexpr float kOrientationConfidence = 2.0F;
 
@@ -269,22 +271,32 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
     if (page.cancelled)
         return page;
 
-    // A page on its side is seen as such by the layout analysis, whose
-    // words then stand in columns of their own; only a page it saw upright
-    // yet read badly (upside down, most often) costs the orientation
-    // detector a look.
-    if (turns == 0) {
-        float sum = 0;
-        for (const TOcrWord& word : page.words)
-            sum += word.confidence;
-        const bool poor = page.words.size() < kWordsWorthUpright
-            || sum < kConfidenceWorthUpright * static_cast<float>(page.words.size());
-        if (!poor)
-            return page;
-        turns = m_impl->uprightTurns(straight.get());
-        if (turns == 0)
-            return page;
+    // A page on its side that the layout analysis saw as such is turned
+    // the way it saw. Otherwise only a page that does not read upright
+    // costs the orientation detector a look: one read badly (upside down,
+    // most often), or one whose words stand taller than wide (on its side:
+    // the engine may read such lines in place, often well, as columns of
+    // words).
+    float sum = 0;
+    std::size_t words = 0;
+    std::size_t standing = 0;
+    for (const TOcrWord& word : page.words) {
+        sum += word.confidence;
+        if (word.text.size() >= kLettersOfAWord) {
+            ++words;
+            if (word.box.bottom - word.box.top > word.box.right - word.box.left)
+                ++standing;
+        }
     }
+    const bool poor = page.words.size() < kWordsWorthUpright
+        || sum < kConfidenceWorthUpright * static_cast<float>(page.words.size());
+    const bool sideways = standing * 2 > words;
+    if (turns == 0 && !poor && !sideways)
+        return page;
+    if (turns == 0)
+        turns = m_impl->uprightTurns(straight.get());
+    if (turns == 0)
+        return page;
     TPixPtr upright(pixRotateOrth(straight.get(), turns));
     if (!upright)
         return page;

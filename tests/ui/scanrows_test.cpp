@@ -12,6 +12,7 @@
 #include "ui/balanceproofbar.h"
 #include "ui/transactionitem.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
