@@ -11,15 +11,20 @@
 #
 #   bash bench/ocr.sh                       4 pages, 3 runs each
 #   BENCH_OCR_PAGES=8 BENCH_RUNS=5 bash bench/ocr.sh
+#   BENCH_BUILD_DIR=build BENCH_REUSE_BUILD=1 bash bench/ocr.sh
+#       times an existing build (configured with -DBRISVEL_BUILD_BENCH=ON)
+#       as it is: no packages checked, nothing reconfigured
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/${BENCH_BUILD_DIR:-build-bench}"
 pages="${BENCH_OCR_PAGES:-4}"
 runs="${BENCH_RUNS:-3}"
 
-"$root/scripts/deps.sh"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DBRISVEL_BUILD_TESTS=OFF -DBRISVEL_BUILD_BENCH=ON >/dev/null
+if [ "${BENCH_REUSE_BUILD:-0}" != 1 ]; then
+    "$root/scripts/deps.sh"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DBRISVEL_BUILD_TESTS=OFF -DBRISVEL_BUILD_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --parallel "${BENCH_JOBS:-2}" \
     --target brisvel bench_statement bench_scan bench_measure >/dev/null
 

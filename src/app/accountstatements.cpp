@@ -2,6 +2,7 @@
 
 #include "app/convertersession.h"
 #include "app/proofsummary.h"
+#include "app/scanreview.h"
 #include "model/accountregistry.h"
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
@@ -102,6 +103,9 @@ QString AccountProofLine(const TStatementProof& p)
     const qsizetype colon = line.indexOf(QStringLiteral(": "));
     if (colon > 0)
         line.insert(colon, StatementAccountSuffix(p));
+    const QString doubts = ScanDoubtsText(p);
+    if (!doubts.isEmpty())
+        line += QStringLiteral("; ") + doubts;
     return line;
 }
 

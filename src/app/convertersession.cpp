@@ -1,6 +1,7 @@
 #include "app/convertersession.h"
 
 #include "app/accountstatements.h"
+#include "app/scanreview.h"
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
 #include "pdftext/pdf2extractor.h"
@@ -128,8 +129,13 @@ void TConverterSession::addAccountPart(const QString& fileName, const TAccountPa
     proof.ocrConfidence = m_lastExtraction.ocrConfidence;
     proof.proof = ProveStatement(rows, proof.balances, {.readByOcr = proof.ocrPages > 0});
     if (proof.ocrPages > 0) {
-        for (const TParsedTransaction* t : rows)
-            m_fromScan.insert(t);
+        // Rows of pages with a text layer in a partly scanned file are
+        // not from the scan.
+        const std::vector<TScanReview> reviews = ReviewScannedRows(proof);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (reviews[static_cast<std::size_t>(i)].fromScan)
+                m_fromScan.insert(rows[i]);
+        }
         for (const int row : proof.proof.mended)
             m_mended.insert(rows[row]);
     }

@@ -33,7 +33,7 @@ QList<quint16> mainWindowKeys()
     // Scanned statements read by OCR: reasons, progress, the languages
     // setting; then the line under the list's verdict and row tooltips.
     keys += range(10800, 10804);
-    keys += range(10810, 10813);
+    keys += range(10810, 10816);
     // Whose account each statement is: the Account column, the read boxes' hints.
     keys += range(10850, 10852);
     return keys;

@@ -18,6 +18,7 @@
 // Every setter sets Touched (except SetRawInvestmentAction); constructors
 // leave it false. Main thread only.
 
+#include "model/ocrconfidence.h"
 #include "textvalues/datetime.h"
 
 #include <QList>
@@ -218,6 +219,11 @@ public:
     // so this is the transaction's own, not the account's FileName.
     const QString& StatementFile() const { return m_statementFile; }
     void SetStatementFile(const QString& value) { m_statementFile = value; }
+    // How sure OCR was of the words the date and amount were read from; all
+    // unknown for a transaction read from a page's own text. Like
+    // StatementFile, a note about the source: setting it leaves Touched.
+    const TOcrConfidence& OcrConfidence() const { return m_ocrConfidence; }
+    void SetOcrConfidence(const TOcrConfidence& value) { m_ocrConfidence = value; }
     // Taken from the account's parent; empty without one.
     QString ParentAccountName() const;
     QString ParentAccountID() const;
@@ -276,6 +282,7 @@ private:
     QString m_reference2;
     QString m_checkNum;
     QString m_statementFile;
+    TOcrConfidence m_ocrConfidence;
     QString m_transType;
     int m_alreadyAdded = 0;
     double m_balance = 0;

@@ -29,6 +29,8 @@ constexpr float kSmallestSkew = 0.1F;
 // A page read this badly may lie on its side or upside down.
 constexpr float kConfidenceWorthUpright = 55;
 constexpr std::size_t kWordsWorthUpright = 12;
+// Words this long are wider than tall when upright, whatever their font.
+constexpr qsizetype kLettersOfAWord = 3;
 // Orientation is trusted from this confidence of the detector on.
 constexpr float kOrientationConfidence = 2.0F;
 
@@ -133,7 +135,10 @@ struct TOcrEngine::TImpl {
         return ((360 - degrees) / 90) % 4;
     }
 
-    void recognise(Pix* pix, const std::atomic<bool>* cancel, TOcrPage& page)
+    // Reads the words of pix into page. sidewaysTurns: the quarter turns
+    // clockwise that bring upright the text most of the words were found
+    // in, as the engine's layout analysis saw it (0 when upright).
+    void recognise(Pix* pix, const std::atomic<bool>* cancel, TOcrPage& page, int* sidewaysTurns = nullptr)
     {
         page.words.clear();
         page.width = static_cast<int>(pixGetWidth(pix));
@@ -149,10 +154,21 @@ struct TOcrEngine::TImpl {
             return;
         }
         std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+        // Words counted by the way their block's text stands.
+        std::size_t wordsFacing[4] = {0, 0, 0, 0};
+        int facing = tesseract::ORIENTATION_PAGE_UP;
         int line = -1;
         int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
         for (bool more = it != nullptr && !it->Empty(tesseract::RIL_WORD); more;
              more = it->Next(tesseract::RIL_WORD)) {
+            if (it->IsAtBeginningOf(tesseract::RIL_BLOCK)) {
+                tesseract::Orientation orientation = tesseract::ORIENTATION_PAGE_UP;
+                tesseract::WritingDirection direction {};
+                tesseract::TextlineOrder order {};
+                float deskew = 0;
+                it->Orientation(&orientation, &direction, &order, &deskew);
+                facing = static_cast<int>(orientation) & 3;
+            }
             if (it->IsAtBeginningOf(tesseract::RIL_TEXTLINE)) {
                 ++line;
                 if (!it->Baseline(tesseract::RIL_TEXTLINE, &lx1, &ly1, &lx2, &ly2))
@@ -175,8 +191,16 @@ struct TOcrEngine::TImpl {
             if (word.baseline <= word.box.top || word.baseline > word.box.bottom + (word.box.bottom - word.box.top))
                 word.baseline = word.box.bottom;
             page.words.push_back(std::move(word));
+            ++wordsFacing[facing];
         }
         api.Clear();
+        if (sidewaysTurns != nullptr) {
+            const auto most = std::max_element(std::begin(wordsFacing), std::end(wordsFacing));
+            const int orientation = static_cast<int>(most - std::begin(wordsFacing));
+            // Text whose top faces the page's left edge wants a quarter
+            // turn clockwise, the right edge three.
+            *sidewaysTurns = *most > wordsFacing[tesseract::ORIENTATION_PAGE_UP] ? (4 - orientation) % 4 : 0;
+        }
     }
 };
 
@@ -242,18 +266,35 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
         straight.reset(pixClone(pix.get()));
     pix.reset();
 
-    m_impl->recognise(straight.get(), cancel, page);
+    int turns = 0;
+    m_impl->recognise(straight.get(), cancel, page, &turns);
     if (page.cancelled)
         return page;
 
+    // A page on its side that the layout analysis saw as such is turned
+    // the way it saw. Otherwise only a page that does not read upright
+    // costs the orientation detector a look: one read badly (upside down,
+    // most often), or one whose words stand taller than wide (on its side:
+    // the engine may read such lines in place, often well, as columns of
+    // words).
     float sum = 0;
-    for (const TOcrWord& word : page.words)
+    std::size_t words = 0;
+    std::size_t standing = 0;
+    for (const TOcrWord& word : page.words) {
         sum += word.confidence;
+        if (word.text.size() >= kLettersOfAWord) {
+            ++words;
+            if (word.box.bottom - word.box.top > word.box.right - word.box.left)
+                ++standing;
+        }
+    }
     const bool poor = page.words.size() < kWordsWorthUpright
         || sum < kConfidenceWorthUpright * static_cast<float>(page.words.size());
-    if (!poor)
+    const bool sideways = standing * 2 > words;
+    if (turns == 0 && !poor && !sideways)
         return page;
-    const int turns = m_impl->uprightTurns(straight.get());
+    if (turns == 0)
+        turns = m_impl->uprightTurns(straight.get());
     if (turns == 0)
         return page;
     TPixPtr upright(pixRotateOrth(straight.get(), turns));

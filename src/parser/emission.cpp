@@ -7,6 +7,7 @@
 #include "parser/descriptionpieces.h"
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
+#include "parser/ocrrowconfidence.h"
 #include "parser/parsercommons.h"
 #include "parser/parserstate.h"
 #include "parser/sectionwords.h"
@@ -201,6 +202,7 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
         const TDateTime d = r.DateValue();
         if (d > 0) {
             x.SetDate(d);
+            NoteOcrDate(x, r.OcrConfidence);
             m_state.carriedDate = d;
             carried = false;
         } else if (x.Date() == 0) {
@@ -209,10 +211,13 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
         }
     } else if (k == m_roles.debit && r.isAmount()) {
         x.SetAmountOut(std::fabs(r.AmountValue()));
+        NoteOcrAmount(x, r.OcrConfidence);
     } else if (k == m_roles.credit && r.isAmount()) {
         x.SetAmountIn(std::fabs(r.AmountValue()));
+        NoteOcrAmount(x, r.OcrConfidence);
     } else if (k == m_roles.amount && r.isAmount()) {
         x.SetAmount(signedAmount(r));
+        NoteOcrAmount(x, r.OcrConfidence);
     } else if (k == m_roles.check) {
         // A check number may carry a description after a "^" or "*" mark.
         int p = textutils::Pos(QStringLiteral("^"), r.Value());
@@ -261,11 +266,14 @@ void TTableEmitter::fillSecond(std::unique_ptr<TParsedTransaction>& x, int k, co
         x = newTransaction();
     if (k == date) {
         TDateTime d = 0;
-        if (TDateHelper::ConvertDate(r.Value(), d, 0))
+        if (TDateHelper::ConvertDate(r.Value(), d, 0)) {
             x->SetDate(d);
+            NoteOcrDate(*x, r.OcrConfidence);
+        }
     } else if (k == amount && r.isAmount()) {
         const double v = r.AmountValue();
         x->SetAmount(m_table.debits ? -std::fabs(v) : v);
+        NoteOcrAmount(*x, r.OcrConfidence);
     } else if (k == check) {
         x->SetCheckNum(CleanCheckNumber(r.Value()));
     } else if (k == description) {

@@ -12,7 +12,8 @@ TPageSnapshot TPageSnapshot::Take(const TPageList& pages)
         TSnapshotPage copy {page->Number, page->Width, page->Height, page->Filename, {}};
         copy.runs.reserve(page->Texts.size());
         for (const std::unique_ptr<TTextElement>& run : page->Texts)
-            copy.runs.push_back({run->Value(), run->Top, run->Left, run->Height, run->Width, run->Year()});
+            copy.runs.push_back({run->Value(), run->Top, run->Left, run->Height, run->Width, run->Year(),
+                                  run->OcrConfidence});
         snapshot.m_pages.push_back(std::move(copy));
     }
     return snapshot;
@@ -30,6 +31,7 @@ TPageList TPageSnapshot::Restore() const
         for (const TSnapshotRun& run : copy.runs) {
             auto element = std::make_unique<TTextElement>(run.value, run.top, run.left, run.height, run.width);
             element->SetYear(run.year);
+            element->OcrConfidence = run.ocrConfidence;
             page->Add(std::move(element));
         }
         pages.push_back(std::move(page));

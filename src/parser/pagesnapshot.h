@@ -24,6 +24,7 @@ private:
         int height;
         int width;
         int year;
+        float ocrConfidence;
     };
     struct TSnapshotPage {
         int number;

@@ -2,6 +2,7 @@
 
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
+#include "parser/ocrrowconfidence.h"
 #include "parser/parsercommons.h"
 #include "parser/tablereading.h"
 #include "parser/titlebands.h"
@@ -215,6 +216,11 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         auto x = std::make_unique<TParsedTransaction>(
             TParsedAccount::GetAccountLabel(QString(), QString(), QString()), QString());
         x->SetDate(row.row->date);
+        NoteOcrDate(*x, row.row->dateOcrConfidence);
+        for (const std::optional<TMoneyCell>* cell : {&row.row->amount, &row.row->debit, &row.row->credit}) {
+            if (*cell)
+                NoteOcrAmount(*x, (*cell)->ocrConfidence);
+        }
         double amount = row.amount;
         for (const int flipped : chosen->proof.flipped) {
             if (static_cast<std::size_t>(flipped) == i)

@@ -1,4 +1,5 @@
 #include "parser/tablereading.h"
+#include "model/ocrconfidence.h"
 
 #include "parser/columnbands.h"
 #include "parser/descriptionpieces.h"
@@ -93,6 +94,9 @@ struct TLineCells {
     TDateTime valueDate = 0;
     QString description;
     QString money[4];  // debit, credit, amount, balance texts
+    float moneyConfidence[4] = {-1, -1, -1, -1};
+    float dateConfidence = -1;
+    float valueDateConfidence = -1;
     bool crossing = false;  // words stood in a money column: the table has ended
 };
 
@@ -151,12 +155,16 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
             // A sign or mark printed apart from its figure ('-' '228,61',
             // '120.00' 'CR') joins it.
             appendText(cells.money[slot], text);
+            cells.moneyConfidence[slot] = WeakerOcrConfidence(cells.moneyConfidence[slot], run->OcrConfidence);
             continue;
         }
         if (printedDate > 0 && (column.role == TTitleRole::BookingDate || column.role == TTitleRole::ValueDate)) {
-            TDateTime& date = column.role == TTitleRole::BookingDate ? cells.date : cells.valueDate;
-            if (date == 0)
+            const bool booking = column.role == TTitleRole::BookingDate;
+            TDateTime& date = booking ? cells.date : cells.valueDate;
+            if (date == 0) {
                 date = printedDate;
+                (booking ? cells.dateConfidence : cells.valueDateConfidence) = run->OcrConfidence;
+            }
             continue;
         }
         appendText(cells.description, text);
@@ -172,14 +180,14 @@ bool startsWithTotalsWord(const QString& text)
     return words.contains(first);
 }
 
-std::optional<TMoneyCell> moneyCell(const QString& text)
+std::optional<TMoneyCell> moneyCell(const QString& text, float ocrConfidence)
 {
     if (text.isEmpty())
         return std::nullopt;
     TTextElement probe(text);
     if (!probe.isAmount())
         return std::nullopt;
-    return TMoneyCell {text, probe.AmountValue()};
+    return TMoneyCell {text, probe.AmountValue(), ocrConfidence};
 }
 
 class TTableReader {
@@ -236,10 +244,10 @@ void TTableReader::startTable(std::vector<TColumnBand> columns, std::vector<TCol
 void TTableReader::takeLine(const TLineCells& cells)
 {
     TReadRow row;
-    row.debit = moneyCell(cells.money[0]);
-    row.credit = moneyCell(cells.money[1]);
-    row.amount = moneyCell(cells.money[2]);
-    row.balance = moneyCell(cells.money[3]);
+    row.debit = moneyCell(cells.money[0], cells.moneyConfidence[0]);
+    row.credit = moneyCell(cells.money[1], cells.moneyConfidence[1]);
+    row.amount = moneyCell(cells.money[2], cells.moneyConfidence[2]);
+    row.balance = moneyCell(cells.money[3], cells.moneyConfidence[3]);
     const bool money = row.debit || row.credit || row.amount;
     if (!money && !row.balance) {
         // A description line: a date printed alone on it (a value date
@@ -264,6 +272,7 @@ void TTableReader::takeLine(const TLineCells& cells)
     }
     row.dated = cells.date > 0 || cells.valueDate > 0;
     row.date = cells.date > 0 ? cells.date : cells.valueDate;
+    row.dateOcrConfidence = cells.date > 0 ? cells.dateConfidence : cells.valueDateConfidence;
     row.valueDate = cells.valueDate;
     if (row.date == 0)
         row.date = m_lastDate;

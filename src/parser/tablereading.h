@@ -44,12 +44,14 @@ class TPage;
 struct TMoneyCell {
     QString text;
     double value = 0;
+    float ocrConfidence = -1;  // of its weakest run read by OCR; -1: none was
 };
 
 struct TReadRow {
     TDateTime date = 0;        // the booking date, or the carried one
     TDateTime valueDate = 0;   // a second date column's date
     bool dated = false;        // a date was printed on the row itself
+    float dateOcrConfidence = -1;  // of the run the date came from; -1: not read by OCR
     QString description;
     std::optional<TMoneyCell> debit;
     std::optional<TMoneyCell> credit;

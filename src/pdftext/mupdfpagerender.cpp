@@ -160,5 +160,9 @@ bool MuPdfRenderGrey(fz_context* ctx, fz_document* doc, int index, double dpi, d
         }
     }
     fz_drop_pixmap(ctx, pixmap);
+    // A page drawn for OCR is drawn once: the pictures decoded for it would
+    // otherwise stay in the document's cache, up to 256 MB a reader thread,
+    // for nothing.
+    fz_empty_store(ctx);
     return ok;
 }

@@ -179,6 +179,7 @@ public:
             if (text == QStringLiteral("by"))
                 text = QStringLiteral(" by");
             setJoinedValue(*m_previous, previous + text);
+            joinConfidence(*m_previous, block.ocrConfidence);
             joined = true;
         }
         // A period written as 'date TO' continues with its second date,
@@ -187,16 +188,25 @@ public:
             && textutils::UpperCase(m_previous->Value().right(2)) == QStringLiteral("TO")
             && m_previous->Value().size() + text.size() <= kMaxJoinedLength) {
             setJoinedValue(*m_previous, m_previous->Value() + text);
+            joinConfidence(*m_previous, block.ocrConfidence);
             joined = true;
         }
         if (joined && !lastBlock)
             return;
 
         TTextElement* element = create(text, top, left, height, width);
+        element->OcrConfidence = block.ocrConfidence;
         split(*element);
     }
 
 private:
+    // A run joined from several blocks is as sure as its least sure block.
+    static void joinConfidence(TTextElement& element, float confidence)
+    {
+        if (confidence >= 0)
+            element.OcrConfidence = element.OcrConfidence < 0 ? confidence : std::min(element.OcrConfidence, confidence);
+    }
+
     bool canJoin(const QString& text, int top, int left) const
     {
         return m_previous != nullptr && alphaShorterThan(text, kJoinMaxAlphaLength) && m_previous->Top == top
@@ -239,11 +249,13 @@ private:
         element.Width = shareOf(width, first.size(), whole);
         const int secondLeft = geometry::saturate(std::int64_t {left}
             + truncated((1.0 - static_cast<double>(second.size() + third.size()) / whole) * width));
-        create(second, element.Top, secondLeft, element.Height, shareOf(width, second.size(), whole));
+        create(second, element.Top, secondLeft, element.Height, shareOf(width, second.size(), whole))->OcrConfidence
+            = element.OcrConfidence;
         if (!third.isEmpty()) {
             const int thirdLeft = geometry::saturate(
                 std::int64_t {left} + truncated((1.0 - static_cast<double>(third.size()) / whole) * width));
-            create(third, element.Top, thirdLeft, element.Height, shareOf(width, third.size(), whole));
+            create(third, element.Top, thirdLeft, element.Height, shareOf(width, third.size(), whole))->OcrConfidence
+                = element.OcrConfidence;
         }
     }
 

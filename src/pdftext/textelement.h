@@ -48,6 +48,9 @@ public:
     int Left = 0;
     int Width = 0;
     int Height = 0;
+    // The OCR engine's confidence in the run's weakest word, 0 to 100; -1
+    // for text the page itself carries.
+    float OcrConfidence = -1;
 
     const QString& Value() const { return m_value; }
     // Stores the text and retypes the element (see the file comment).

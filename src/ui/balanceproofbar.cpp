@@ -3,9 +3,12 @@
 #include "app/accountstatements.h"
 #include "app/convertersession.h"
 #include "app/proofsummary.h"
+#include "app/scanreview.h"
+#include "app/transactionview.h"
 #include "model/parsedtransaction.h"
 #include "ui/transactionitem.h"
 
+#include <QColor>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QFileInfo>
@@ -20,6 +23,8 @@ namespace {
 
 constexpr quint16 kFirstKey = 10600;
 constexpr quint16 kFirstScanKey = 10810;
+// Pale amber: a cell to look at again, not an error.
+const QColor kReviewBackground(255, 226, 150);
 
 QString amountText(double value)
 {
@@ -50,7 +55,8 @@ bool TBalanceProofBar::Translate(quint16 key, const QString& value)
 {
     QString* const texts[] = {&m_count, &m_in, &m_out, &m_proven, &m_repaired, &m_missingAfter,
         &m_missingBefore, &m_totalsDiffer, &m_noBalances, &m_noneBefore, &m_noneAfter, &m_disagrees};
-    QString* const scanTexts[] = {&m_fromScan, &m_mended, &m_scanRow, &m_mendedRow};
+    QString* const scanTexts[] = {&m_fromScan, &m_mended, &m_scanRow, &m_mendedRow, &m_scanRowOwn, &m_doubtfulDate,
+        &m_doubtfulAmount};
     const int index = key - kFirstKey;
     const int scanIndex = key - kFirstScanKey;
     if (index >= 0 && index < static_cast<int>(std::size(texts))) {
@@ -154,27 +160,36 @@ void TBalanceProofBar::MarkRows(const TConverterSession& session, QTreeWidget& l
     const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     const QIcon scanIcon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
     const QIcon mendedIcon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
-    QHash<const TParsedTransaction*, double> scanConfidence;
-    for (const TStatementProof& p : session.statementProofs()) {
-        for (const TParsedTransaction* t : p.transactions) {
-            if (p.ocrPages > 0)
-                scanConfidence.insert(t, p.ocrConfidence);
-        }
-    }
+    const QHash<const TParsedTransaction*, TScanReview> reviews = ScanReviews(session);
     for (int i = 0; i < list.topLevelItemCount(); ++i) {
         auto* item = static_cast<TTransactionItem*>(list.topLevelItem(i));
         const TParsedTransaction* t = item->transaction();
+        const TScanReview review = reviews.value(t);
         QString why = reason(session.RowCheckOf(t));
         QIcon mark = icon;
-        if (why.isEmpty() && session.IsMendedByBalances(t)) {
+        if (why.isEmpty() && review.mended) {
             why = m_mendedRow;
             mark = mendedIcon;
-        } else if (session.IsFromScan(t)) {
-            const QString sure = QString::number(std::lround(scanConfidence.value(t)));
-            const QString scan = QString(m_scanRow).replace(QStringLiteral("%1"), sure);
+        } else if (review.fromScan) {
+            const QString sure = QString::number(std::lround(review.confidence));
+            const QString scan = QString(review.ownConfidence ? m_scanRowOwn : m_scanRow)
+                                     .replace(QStringLiteral("%1"), sure);
             why = why.isEmpty() ? scan : why + u'\n' + scan;
             if (session.RowCheckOf(t) == TRowCheck::Confirmed)
                 mark = scanIcon;
+        }
+        if (review.dateDoubtful)
+            why += u'\n' + m_doubtfulDate;
+        if (review.amountDoubtful)
+            why += u'\n' + m_doubtfulAmount;
+        // Marked again after a change: a value no longer doubtful loses its highlight.
+        using V = TParsedTransactionView;
+        for (const int column : {V::colDate, V::colAmount, V::colWithdrawal, V::colDeposit}) {
+            const bool doubtful = column == V::colDate ? review.dateDoubtful : review.amountDoubtful;
+            if (doubtful)
+                HighlightForReview(*item, column);
+            else if (IsHighlightedForReview(*item, column))
+                ClearReviewHighlight(*item, column);
         }
         if (why.isEmpty())
             continue;
@@ -182,6 +197,24 @@ void TBalanceProofBar::MarkRows(const TConverterSession& session, QTreeWidget& l
         for (int column = 0; column < list.columnCount(); ++column)
             item->setToolTip(column, why);
     }
+}
+
+bool IsHighlightedForReview(const QTreeWidgetItem& item, int column)
+{
+    return item.background(column).color() == kReviewBackground;
+}
+
+void ClearReviewHighlight(QTreeWidgetItem& item, int column)
+{
+    item.setData(column, Qt::BackgroundRole, QVariant());
+    item.setData(column, Qt::ForegroundRole, QVariant());
+}
+
+void HighlightForReview(QTreeWidgetItem& item, int column)
+{
+    item.setBackground(column, kReviewBackground);
+    // The pale background stays readable under a dark theme's light text.
+    item.setForeground(column, QColor(Qt::black));
 }
 
 QString TBalanceProofBar::figuresText() const

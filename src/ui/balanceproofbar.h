@@ -5,10 +5,11 @@
 // proof could not confirm with an icon and a tooltip saying why.
 //
 // Texts come from the language files (keys 10600 to 10611 and, for
-// statements read from a scan, 10810 to 10813 of TfmMain); numbers are
+// statements read from a scan, 10810 to 10816 of TfmMain); numbers are
 // written in the user's locale. Rows read by OCR carry a mark of their own
-// and a tooltip with the engine's confidence; an amount the balances
-// mended says so.
+// and a tooltip with the engine's confidence in the row; a date or amount
+// the engine was unsure of is highlighted for a look against the paper
+// (app/scanreview.h decides which); an amount the balances mended says so.
 
 #include "model/balanceproof.h"
 
@@ -16,6 +17,7 @@
 
 class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TParsedTransaction;
 class TConverterSession;
 struct TStatementProof;
@@ -62,4 +64,13 @@ private:
     QString m_mended = QStringLiteral("Balance repaired (amounts mended from the balances: %3): %1 → %2");
     QString m_scanRow = QStringLiteral("Read from a scan by OCR; the engine was %1% sure of this statement's words.");
     QString m_mendedRow = QStringLiteral("OCR misread this amount; it was taken from the printed balances.");
+    QString m_scanRowOwn = QStringLiteral("Read from a scan by OCR; the engine was %1% sure of this row's date and amount.");
+    QString m_doubtfulDate = QStringLiteral("OCR was unsure of this date: please check it against the statement.");
+    QString m_doubtfulAmount = QStringLiteral("OCR was unsure of this amount and the balances cannot confirm it: please check it against the statement.");
 };
+
+// The cell's background that asks for a look against the paper (a date or
+// amount OCR was unsure of); tests ask whether a cell has it.
+void HighlightForReview(QTreeWidgetItem& item, int column);
+bool IsHighlightedForReview(const QTreeWidgetItem& item, int column);
+void ClearReviewHighlight(QTreeWidgetItem& item, int column);

@@ -79,7 +79,7 @@ constexpr quint16 ButtonNo = 10725;
 // The help panel's hints in THintHelper's order, the general hint last.
 constexpr quint16 FirstHint = 10730;
 // Scanned statements read by OCR. 10800 and 10801: why a scan gave nothing
-// (InputProblemTextKey); 10810-10813: the balance line's (balanceproofbar.h).
+// (InputProblemTextKey); 10810-10816: the balance line's (balanceproofbar.h).
 constexpr quint16 OcrProgress = 10802;         // "%1" the file, "%2" the page, "%3" the pages
 constexpr quint16 MenuOcrLanguages = 10803;
 constexpr quint16 OcrLanguagesPrompt = 10804;

@@ -217,8 +217,8 @@ TEST(BuiltInLanguages, KeyListIsUniqueAndSorted)
     // account types, 14 of statements that gave nothing, 12 of the line
     // under the list, 26 of labels, columns, dialogs and messages, 13
     // hints, 5 of scanned statements (reasons, progress, the languages
-    // setting) and 4 of the line under the list for them.
-    EXPECT_EQ(TranslationKeys("tfmmain").size(), 150);
+    // setting) and 7 of the line under the list and its rows for them.
+    EXPECT_EQ(TranslationKeys("tfmmain").size(), 153);
     EXPECT_TRUE(TranslationKeys("TfmUnknown").isEmpty());
 }
 

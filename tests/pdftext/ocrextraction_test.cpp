@@ -41,10 +41,13 @@ protected:
 
 TEST_F(OcrExtractionTest, ScannedRowsBecomeRuns)
 {
-    // Upright, on its side and upside down (turned by the orientation
-    // detection): the dates and amounts of the rows are read (those of the
-    // rows away from the cut edges, which OCR may lose on a turned strip).
-    for (const char* name : {"scan_rows.pdf", "scan_rows_sideways.pdf", "scan_rows_upside_down.pdf"}) {
+    // Upright, on either side and upside down (turned by the orientation
+    // the layout analysis saw, or by the orientation detection): the dates
+    // and amounts of the rows are read (those of the rows away from the
+    // cut edges, which OCR may lose on a turned strip). Turned clockwise,
+    // the text was once read in place as columns of words and gave none.
+    for (const char* name : {"scan_rows.pdf", "scan_rows_sideways.pdf", "scan_rows_sideways_right.pdf",
+             "scan_rows_upside_down.pdf"}) {
         SCOPED_TRACE(name);
         TExtractionReport report;
         const QStringList values = read(QString::fromLatin1(name), english(), &report);

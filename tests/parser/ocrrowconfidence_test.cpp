@@ -1,0 +1,96 @@
+// Rows read from a scan carry the engine's confidence in the runs their
+// date and amount came from, through both readers (the page walk's table
+// emission and the reader by geometry); rows of a page's own text carry
+// none.
+
+#include "driverfixture.h"
+
+#include "model/parsedtransaction.h"
+#include "parser/emission.h"
+#include "parser/readingchooser.h"
+
+namespace {
+
+class OcrRowConfidenceTest : public DriverFixture {
+protected:
+    void TearDown() override
+    {
+        qDeleteAll(transactions);
+        transactions.clear();
+        DriverFixture::TearDown();
+    }
+
+    TTextElement* run(const char* text, int column, float confidence = -1)
+    {
+        TTextElement* element = parser->Arena().Create(QString::fromUtf8(text), 100, 10 + 100 * column, 10, 60);
+        element->OcrConfidence = confidence;
+        return element;
+    }
+    void titles(std::initializer_list<const char*> names)
+    {
+        table().Header->Clear();
+        int column = 0;
+        for (const char* name : names)
+            table().Header->AddText(run(name, column++));
+    }
+    void row(std::initializer_list<std::pair<const char*, float>> cells)
+    {
+        auto line = std::make_unique<TLine>();
+        int column = 0;
+        for (const auto& [text, confidence] : cells)
+            line->AddText(run(text, column++, confidence));
+        table().Lines.push_back(std::move(line));
+    }
+
+    TEmissionState state;
+    TTransactionList transactions;
+};
+
+TEST_F(OcrRowConfidenceTest, TheWalkNotesTheRunsOfDateAndAmount)
+{
+    titles({"Date", "Description", "Withdrawal", "Deposit"});
+    row({{"01/05/2024", 91}, {"COFFEE SHOP", 40}, {"12.50", 62}, {"", -1}});
+    row({{"01/06/2024", -1}, {"SALARY", -1}, {"", -1}, {"1,200.00", -1}});
+    EmitTable(table(), state, transactions);
+    ASSERT_EQ(transactions.size(), 2);
+
+    // The description's weak word is no concern of the date or amount.
+    const TOcrConfidence& scanned = transactions[0]->OcrConfidence();
+    EXPECT_FLOAT_EQ(scanned.date, 91);
+    EXPECT_FLOAT_EQ(scanned.amount, 62);
+    EXPECT_TRUE(scanned.IsFromScan());
+    EXPECT_TRUE(scanned.AmountDoubtful());
+    EXPECT_FALSE(scanned.DateDoubtful());
+
+    EXPECT_FALSE(transactions[1]->OcrConfidence().IsFromScan());
+}
+
+TEST_F(OcrRowConfidenceTest, TheReaderByGeometryNotesTheRunsOfDateAndAmount)
+{
+    TPageList pages;
+    pages.push_back(std::make_unique<TPage>());
+    TPage& sheet = *pages.back();
+    sheet.Number = 1;
+    for (const TRun& title : {TRun {"Date", 40, 100, 20}, TRun {"Description", 90, 100, 50},
+             TRun {"Money out", 330, 100, 40}, TRun {"Balance", 420, 100, 35}})
+        AddRun(sheet, title);
+    struct TScannedRun {
+        TRun run;
+        float confidence;
+    };
+    for (const TScannedRun& r : std::initializer_list<TScannedRun> {
+             {{"Opening balance", 90, 112, 70}, 95}, {{"1,000.00", 418, 112, 37}, 95},
+             {{"03/03/2020", 40, 124, 45}, 88}, {{"Corner shop", 90, 124, 50}, 30},
+             {{"25.50", 338, 124, 24}, 71}, {{"974.50", 426, 124, 29}, 90},
+             {{"03/12/2020", 40, 136, 45}, -1}, {{"Rent", 90, 136, 30}, -1},
+             {{"500.00", 334, 136, 28}, -1}, {{"474.50", 426, 136, 29}, -1}}) {
+        AddRun(sheet, r.run)->OcrConfidence = r.confidence;
+    }
+    ReadByGeometry(pages, false, {}, {}, transactions);
+    ASSERT_EQ(transactions.size(), 2);
+    EXPECT_FLOAT_EQ(transactions[0]->OcrConfidence().date, 88);
+    EXPECT_FLOAT_EQ(transactions[0]->OcrConfidence().amount, 71);
+    EXPECT_FALSE(transactions[1]->OcrConfidence().IsFromScan());
+}
+
+}  // namespace
