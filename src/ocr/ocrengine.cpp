@@ -4,6 +4,7 @@
 #include "ocr/ocrengine.h"
 
 #include "ocr/ocrlanguages.h"
+#include "ocr/ocrleftovers.h"
 
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
@@ -176,7 +177,9 @@ struct TOcrEngine::TImpl {
                 word.baseline = word.box.bottom;
             page.words.push_back(std::move(word));
         }
+        TPixPtr binary(api.GetThresholdedImage());
         api.Clear();
+        ReadLeftoverPrint(api, pix, binary.get(), cancel, page);
     }
 };
 

@@ -186,3 +186,9 @@ void NoteDroppedLine(const TParsedTransaction& line, int afterRow, TStatementBal
         return;
     }
 }
+
+QStringList BalanceLinePhrases()
+{
+    return openingPhrases() + closingPhrases() + dayPhrases() + totalOutPhrases() + totalInPhrases()
+        + totalsPhrases() + otherFigurePhrases();
+}
