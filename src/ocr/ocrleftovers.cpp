@@ -5,7 +5,10 @@
 #include <tesseract/ocrclass.h>
 #include <tesseract/resultiterator.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -23,6 +26,10 @@ constexpr double kLowestPrint = 0.55;
 constexpr double kTallestPrint = 1.9;
 // Print lies inside the group's box with this much of its height to spare.
 constexpr double kReadMargin = 0.35;
+// A number read with less confidence than this is mostly two columns run
+// together or a date whose dots became digits ("02025-0102:" for "02.02.
+// 02.02."): its print is read again, a group at a time.
+constexpr float kDoubtfulNumber = 30;
 // A page with more leftover groups than this is a picture, not a table:
 // reading them all would take longer than the page itself.
 constexpr int kMostGroups = 120;
@@ -69,6 +76,30 @@ int printHeight(const std::vector<TOcrWord>& words)
     return heights[heights.size() / 2];
 }
 
+// A number of a shape it may well have (an amount, a date, plain digits)
+// is kept however unsure the engine was: reading it again alone reads it
+// no better.
+bool wellShaped(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^(?:[-+(]?[$€£]?\\d{1,3}(?:[.,' ]?\\d{3})*[.,]\\d{2}[-+)]?"
+        "|\\d{1,2}[./-]\\d{1,2}(?:[./-](?:\\d{2}|\\d{4})?)?"
+        "|\\d{4}-\\d{2}-\\d{2}"
+        "|\\d+)$"));
+    return shape.match(text).hasMatch();
+}
+
+bool doubtfulNumber(const TOcrWord& word)
+{
+    return word.confidence < kDoubtfulNumber && !wellShaped(word.text)
+        && std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool overlaps(const TPixelBox& a, const TPixelBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 bool readLine(tesseract::TessBaseAPI& api, const std::atomic<bool>* cancel, int line, TOcrPage& page)
 {
     tesseract::ETEXT_DESC monitor;
@@ -104,6 +135,53 @@ void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, con
     std::unique_ptr<Pix, TPixDeleter> left(pixCopy(nullptr, binary));
     if (!left)
         return;
+    int line = 0;
+    for (const TOcrWord& word : page.words)
+        line = std::max(line, word.line + 1);
+    // Doubtful numbers leave the page; they come back where reading their
+    // print again gives nothing.
+    const auto sure = std::stable_partition(page.words.begin(), page.words.end(),
+                                            [](const TOcrWord& word) { return !doubtfulNumber(word); });
+    std::vector<TOcrWord> doubtful(std::make_move_iterator(sure), std::make_move_iterator(page.words.end()));
+    page.words.erase(sure, page.words.end());
+    const std::size_t firstNew = page.words.size();
+    // Each doubtful number gives way to what reading its print again gave
+    // when that reads more surely; else it comes back and the new reading
+    // of its print goes.
+    const auto settleDoubtful = [&] {
+        std::vector<bool> dropped(page.words.size(), false);
+        std::vector<TOcrWord> restored;
+        for (TOcrWord& old : doubtful) {
+            float sum = 0;
+            int count = 0;
+            for (std::size_t i = firstNew; i < page.words.size(); ++i) {
+                if (overlaps(page.words[i].box, old.box)) {
+                    sum += page.words[i].confidence;
+                    ++count;
+                }
+            }
+            if (count > 0 && sum / static_cast<float>(count) > old.confidence) {
+                for (std::size_t i = firstNew; i < page.words.size(); ++i) {
+                    if (overlaps(page.words[i].box, old.box)) {
+                        page.words[i].line = old.line;
+                        page.words[i].baseline = old.baseline;
+                    }
+                }
+                continue;
+            }
+            for (std::size_t i = firstNew; i < page.words.size(); ++i)
+                dropped[i] = dropped[i] || overlaps(page.words[i].box, old.box);
+            restored.push_back(std::move(old));
+        }
+        std::vector<TOcrWord> kept;
+        kept.reserve(page.words.size() + restored.size());
+        for (std::size_t i = 0; i < page.words.size(); ++i) {
+            if (!dropped[i])
+                kept.push_back(std::move(page.words[i]));
+        }
+        std::move(restored.begin(), restored.end(), std::back_inserter(kept));
+        page.words = std::move(kept);
+    };
     const int margin = std::max(1, static_cast<int>(kBlankMargin * height));
     for (const TOcrWord& word : page.words) {
         std::unique_ptr<Box, void (*)(Box*)> box(
@@ -115,11 +193,11 @@ void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, con
     }
     const int join = std::max(3, static_cast<int>(kJoinGap * height));
     std::unique_ptr<Pix, TPixDeleter> joined(pixCloseBrick(nullptr, left.get(), join, 1));
-    if (!joined)
+    std::unique_ptr<Boxa, TBoxaDeleter> groups(joined ? pixConnCompBB(joined.get(), 8) : nullptr);
+    if (!groups) {
+        settleDoubtful();
         return;
-    std::unique_ptr<Boxa, TBoxaDeleter> groups(pixConnCompBB(joined.get(), 8));
-    if (!groups)
-        return;
+    }
 
     std::vector<TPixelBox> lines;
     const int count = boxaGetCount(groups.get());
@@ -131,12 +209,11 @@ void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, con
             continue;
         lines.push_back({x, y, x + w, y + h});
     }
-    if (lines.empty() || static_cast<int>(lines.size()) > kMostGroups)
+    if (lines.empty() || static_cast<int>(lines.size()) > kMostGroups) {
+        settleDoubtful();
         return;
+    }
 
-    int line = 0;
-    for (const TOcrWord& word : page.words)
-        line = std::max(line, word.line + 1);
     const int pageWidth = static_cast<int>(pixGetWidth(image));
     const int pageHeight = static_cast<int>(pixGetHeight(image));
     api.SetPageSegMode(tesseract::PSM_SINGLE_LINE);
@@ -154,4 +231,5 @@ void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, con
     }
     api.Clear();
     api.SetPageSegMode(tesseract::PSM_AUTO);
+    settleDoubtful();
 }
