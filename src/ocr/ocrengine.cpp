@@ -4,6 +4,7 @@
 #include "ocr/ocrengine.h"
 
 #include "ocr/ocrlanguages.h"
+#include "ocr/ocrleftovers.h"
 
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
@@ -137,10 +138,14 @@ struct TOcrEngine::TImpl {
 
     // Reads the words of pix into page. sidewaysTurns: the quarter turns
     // clockwise that bring upright the text most of the words were found
-    // in, as the engine's layout analysis saw it (0 when upright).
-    void recognise(Pix* pix, const std::atomic<bool>* cancel, TOcrPage& page, int* sidewaysTurns = nullptr)
+    // in, as the engine's layout analysis saw it (0 when upright). binary:
+    // the engine's black-and-white image of pix, for a second look at what
+    // it passed over (lookAgain).
+    void recognise(Pix* pix, const std::atomic<bool>* cancel, TOcrPage& page, TPixPtr& binary,
+                   int* sidewaysTurns = nullptr)
     {
         page.words.clear();
+        binary.reset();
         page.width = static_cast<int>(pixGetWidth(pix));
         page.height = static_cast<int>(pixGetHeight(pix));
         api.SetImage(pix);
@@ -193,6 +198,7 @@ struct TOcrEngine::TImpl {
             page.words.push_back(std::move(word));
             ++wordsFacing[facing];
         }
+        binary.reset(api.GetThresholdedImage());
         api.Clear();
         if (sidewaysTurns != nullptr) {
             const auto most = std::max_element(std::begin(wordsFacing), std::end(wordsFacing));
@@ -201,6 +207,14 @@ struct TOcrEngine::TImpl {
             // turn clockwise, the right edge three.
             *sidewaysTurns = *most > wordsFacing[tesseract::ORIENTATION_PAGE_UP] ? (4 - orientation) % 4 : 0;
         }
+    }
+
+    // Reads the print the layout analysis passed over on the page as read
+    // last; only for the reading that is kept.
+    void lookAgain(Pix* pix, Pix* binary, const std::atomic<bool>* cancel, TOcrPage& page)
+    {
+        if (!page.cancelled && binary != nullptr)
+            ReadLeftoverPrint(api, pix, binary, cancel, page);
     }
 };
 
@@ -267,7 +281,8 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
     pix.reset();
 
     int turns = 0;
-    m_impl->recognise(straight.get(), cancel, page, &turns);
+    TPixPtr binary;
+    m_impl->recognise(straight.get(), cancel, page, binary, &turns);
     if (page.cancelled)
         return page;
 
@@ -291,18 +306,17 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
     const bool poor = page.words.size() < kWordsWorthUpright
         || sum < kConfidenceWorthUpright * static_cast<float>(page.words.size());
     const bool sideways = standing * 2 > words;
-    if (turns == 0 && !poor && !sideways)
-        return page;
-    if (turns == 0)
+    if (turns == 0 && (poor || sideways))
         turns = m_impl->uprightTurns(straight.get());
-    if (turns == 0)
+    TPixPtr upright(turns == 0 ? nullptr : pixRotateOrth(straight.get(), turns));
+    if (!upright) {
+        m_impl->lookAgain(straight.get(), binary.get(), cancel, page);
         return page;
-    TPixPtr upright(pixRotateOrth(straight.get(), turns));
-    if (!upright)
-        return page;
+    }
     TOcrPage turned;
     turned.rotation = turns;
     turned.skew = page.skew;
-    m_impl->recognise(upright.get(), cancel, turned);
+    m_impl->recognise(upright.get(), cancel, turned, binary);
+    m_impl->lookAgain(upright.get(), binary.get(), cancel, turned);
     return turned;
 }

@@ -172,3 +172,9 @@ void NoteDroppedLine(const TParsedTransaction& line, int afterRow, TStatementBal
         return;
     }
 }
+
+QStringList BalanceLinePhrases()
+{
+    return openingPhrases() + closingPhrases() + dayPhrases() + totalOutPhrases() + totalInPhrases()
+        + totalsPhrases() + otherFigurePhrases();
+}

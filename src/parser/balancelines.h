@@ -11,6 +11,7 @@
 // the emission gives them (a card table's balances are already negated).
 
 #include <QString>
+#include <QStringList>
 
 class TParsedTransaction;
 struct TStatementBalances;
@@ -26,6 +27,9 @@ enum class TBalanceLineKind {
 };
 
 TBalanceLineKind ClassifyBalanceLine(const QString& text);
+
+// Every phrase the lines above are recognised by, in upper case.
+QStringList BalanceLinePhrases();
 
 // Records the dropped row line when it is a balance or total line with a
 // value; afterRow is the number of the statement's transactions emitted

@@ -10,6 +10,7 @@
 #include "parser/labelledbalances.h"
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
+#include "parser/ocrpagewords.h"
 #include "parser/pagesnapshot.h"
 #include "parser/parserstate.h"
 #include "parser/readingchooser.h"
@@ -72,6 +73,7 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
         return true;
     if (Callback)
         Callback(1, QStringLiteral("extract"));
+    RepairOcrPageWords(pages, StatementOcrVocabulary());
     const TPageSnapshot snapshot = TPageSnapshot::Take(pages);
 
     // The document's conventions (number format, day/month order, the

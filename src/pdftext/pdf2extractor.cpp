@@ -122,6 +122,7 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
         page->Width = wholePoints(read->width);
         if (read->number == 1)
             page->Filename = fileName;
+        page->ReadByOcr = read->ocr && !read->blocks.empty();
         AddPageBlocks(*pages.emplace_back(std::move(page)), read->blocks);
     }
     qCDebug(lcExtractor) << "extract done";

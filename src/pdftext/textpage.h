@@ -31,6 +31,7 @@ public:
     int Width = 0;     // points
     int Height = 0;    // points
     QString Filename;  // the PDF file; set on page 1 only
+    bool ReadByOcr = false;  // its runs are OCR's reading of a picture of the page
 
     int Count() const { return static_cast<int>(Texts.size()); }
     // The element at index, or null when index is out of range.
