@@ -21,7 +21,7 @@ const QString kStatementAccountPrefix = QStringLiteral("statement:");
 
 bool proofHolds(const TStatementProof& p)
 {
-    return p.proof.verdict == TProofVerdict::Proven || p.proof.verdict == TProofVerdict::Repaired;
+    return p.proof.Holds();
 }
 
 const TParsedAccount* accountOf(const TStatementProof& p)

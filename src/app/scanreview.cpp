@@ -15,11 +15,6 @@ namespace {
 // The command line names this many rows to check; the rest are counted.
 constexpr qsizetype kMaxNamedRows = 10;
 
-bool provenStatement(const TBalanceProof& proof)
-{
-    return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
-}
-
 }  // namespace
 
 std::vector<TScanReview> ReviewScannedRows(const TStatementProof& statement)
@@ -42,7 +37,7 @@ std::vector<TScanReview> ReviewScannedRows(const TStatementProof& statement)
         review.mended = std::find(proof.mended.cbegin(), proof.mended.cend(), i) != proof.mended.cend();
         const bool confirmed = static_cast<std::size_t>(i) < proof.rows.size()
             && proof.rows[static_cast<std::size_t>(i)] == TRowCheck::Confirmed;
-        const bool vouched = review.mended || (provenStatement(proof) && confirmed);
+        const bool vouched = review.mended || (proof.Holds() && confirmed);
         review.dateDoubtful = sure.DateDoubtful();
         review.amountDoubtful = sure.AmountDoubtful() && !vouched;
         qCDebug(lcScanReview).noquote() << QStringLiteral("row %1 %2 %3: date %4 amount %5%6")

@@ -86,6 +86,9 @@ struct TBalanceProof {
     // Sums of the rows after any repair, money out not negative.
     double moneyIn = 0;
     double moneyOut = 0;
+
+    // The balances confirm the rows, as read or once repaired.
+    bool Holds() const { return verdict == TProofVerdict::Proven || verdict == TProofVerdict::Repaired; }
 };
 
 struct TProofOptions {

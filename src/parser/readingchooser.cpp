@@ -167,11 +167,6 @@ TReading readWith(const std::vector<TReadTable>& tables, const TSignRule& rule, 
     return reading;
 }
 
-bool proven(const TBalanceProof& proof)
-{
-    return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
-}
-
 }  // namespace
 
 std::vector<TProofRow> ProofRowsOf(const TTransactionList& transactions)
@@ -205,7 +200,7 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         TReading reading = readWith(tables, rule, card, summary, printed);
         if (!chosen)
             chosen = reading;
-        if (proven(reading.proof)) {
+        if (reading.proof.Holds()) {
             chosen = std::move(reading);
             break;
         }

@@ -22,10 +22,7 @@ struct TGeometricReading {
     int rows = 0;                // transactions of the reading
     TStatementBalances balances;
     TBalanceProof proof;
-    bool Proven() const
-    {
-        return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
-    }
+    bool Proven() const { return proof.Holds(); }
 };
 
 // Reads the pages by geometry and appends the chosen reading's

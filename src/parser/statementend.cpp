@@ -16,11 +16,6 @@ bool sameMoney(double a, double b)
     return std::fabs(a - b) < 0.005;
 }
 
-bool proven(const TBalanceProof& proof)
-{
-    return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
-}
-
 // A statement covers a year at most: where only its end is known, rows
 // more than a year before it lie outside it too.
 constexpr TDateTime kLongestPeriodDays = 366;
@@ -68,7 +63,7 @@ bool anotherChainOpensAfter(const TStatementBalances& balances, std::size_t keep
 bool provenWithFirstRows(const std::vector<TProofRow>& rows, std::size_t keep, const TStatementBalances& balances)
 {
     const std::vector<TProofRow> kept(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(keep));
-    return proven(ProveRows(kept, BalancesOfFirstRows(balances, keep)));
+    return ProveRows(kept, BalancesOfFirstRows(balances, keep)).Holds();
 }
 
 }  // namespace
@@ -92,7 +87,7 @@ std::size_t TransactionsEnd(const std::vector<TProofRow>& rows, const std::vecto
     const TStatementBalances& balances, const TStatementPeriod& period)
 {
     const std::size_t count = rows.size();
-    if (count < 2 || proven(ProveRows(rows, balances)))
+    if (count < 2 || ProveRows(rows, balances).Holds())
         return count;
     const std::optional<double> closing = balances.Closing();
     // The latest end the balances prove: the fewest rows are dropped.

@@ -45,8 +45,7 @@ void freeTransactions(TTransactionList& transactions)
 
 bool provenByBalances(const TTransactionList& transactions, const TStatementBalances& balances)
 {
-    const TBalanceProof proof = ProveRows(ProofRowsOf(transactions), balances);
-    return proof.verdict == TProofVerdict::Proven || proof.verdict == TProofVerdict::Repaired;
+    return ProveRows(ProofRowsOf(transactions), balances).Holds();
 }
 
 bool readsAnyDescription(const TTransactionList& transactions)
