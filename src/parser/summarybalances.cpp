@@ -6,7 +6,6 @@
 #include "pdftext/textpage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -70,11 +69,7 @@ TSummaryBalances FindSummaryBalances(const TPageList& pages)
 void AddSummaryBalances(const TSummaryBalances& summary, int rows, bool card, TStatementBalances& balances)
 {
     const auto accountSign = [card](double value, TAmountMark mark) {
-        if (card)
-            return -value;
-        if (mark == TAmountMark::None)
-            return value;
-        return mark == TAmountMark::Credit ? std::fabs(value) : -std::fabs(value);
+        return card ? -value : BankMarkedValue(mark, value).value_or(value);
     };
     if (summary.opening && !hasLineAt(balances, 0))
         balances.lines.insert(balances.lines.begin(), {0, accountSign(*summary.opening, summary.openingMark), false});

@@ -35,7 +35,11 @@ TAmountMark AmountMarkOf(const QString& text)
 
 std::optional<double> BankMarkedValue(const QString& text, double value)
 {
-    const TAmountMark mark = AmountMarkOf(text);
+    return BankMarkedValue(AmountMarkOf(text), value);
+}
+
+std::optional<double> BankMarkedValue(TAmountMark mark, double value)
+{
     if (mark == TAmountMark::None)
         return std::nullopt;
     return mark == TAmountMark::Credit ? std::fabs(value) : -std::fabs(value);

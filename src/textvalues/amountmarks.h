@@ -22,3 +22,5 @@ TAmountMark AmountMarkOf(const QString& text);
 // |value|, a debit (an overdrawn balance) -|value|. None when the text
 // has no mark. Not for cards, whose marks follow the card's own rule.
 std::optional<double> BankMarkedValue(const QString& text, double value);
+// The same for a mark already read.
+std::optional<double> BankMarkedValue(TAmountMark mark, double value);
