@@ -9,6 +9,7 @@
 #include "parser/readingchooser.h"
 #include "parser/tablereading.h"
 #include "parser/untitledtables.h"
+#include "pagesfixture.h"
 #include "parsertestsupport.h"
 #include "pdftext/pdf2extractor.h"
 #include "pdftext/textpage.h"
@@ -23,30 +24,8 @@
 
 namespace {
 
-class ColumnBandsTest : public ::testing::Test {
+class ColumnBandsTest : public PagesFixture {
 protected:
-    void SetUp() override
-    {
-        StartParserTestState();
-        TDateHelper::SetPreferredDateFormat(QStringLiteral("d/m/y"));
-    }
-    void TearDown() override
-    {
-        qDeleteAll(transactions);
-        EndParserTestState();
-    }
-
-    TPage& newPage()
-    {
-        pages.push_back(std::make_unique<TPage>());
-        pages.back()->Number = static_cast<int>(pages.size());
-        return *pages.back();
-    }
-    static void add(TPage& page, std::initializer_list<TRun> runs)
-    {
-        for (const TRun& run : runs)
-            AddRun(page, run);
-    }
     // A row set as producers set it: the date and the text from their
     // columns' left edges, the figures right-aligned on the given edges.
     static void addRow(TPage& page, int top, const char* date, const char* text,
@@ -59,9 +38,6 @@ protected:
             AddRun(page, {figure, rightEdge - width + 1, top, width});
         }
     }
-
-    TPageList pages;
-    TTransactionList transactions;
 };
 
 TEST_F(ColumnBandsTest, FiguresOfOneColumnFormOneBandAndTwoColumnsNeverJoin)

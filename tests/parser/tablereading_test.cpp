@@ -8,6 +8,7 @@
 #include "parser/readingchooser.h"
 #include "parser/tablereading.h"
 #include "parser/titlewords.h"
+#include "pagesfixture.h"
 #include "parsertestsupport.h"
 #include "pdftext/textpage.h"
 #include "textvalues/datetime.h"
@@ -56,34 +57,7 @@ TEST(TitleWordsPairs, PaymentsBesideReceiptsIsMoneyOut)
     EXPECT_EQ(TitleRolesOfRow({u"Date"_qs, u"Payments"_qs})[1], TTitleRole::None);
 }
 
-class TableReadingTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        StartParserTestState();
-        TDateHelper::SetPreferredDateFormat(QStringLiteral("d/m/y"));
-    }
-    void TearDown() override
-    {
-        qDeleteAll(transactions);
-        EndParserTestState();
-    }
-
-    TPage& newPage()
-    {
-        pages.push_back(std::make_unique<TPage>());
-        pages.back()->Number = static_cast<int>(pages.size());
-        return *pages.back();
-    }
-    static void add(TPage& page, std::initializer_list<TRun> runs)
-    {
-        for (const TRun& run : runs)
-            AddRun(page, run);
-    }
-
-    TPageList pages;
-    TTransactionList transactions;
-};
+using TableReadingTest = PagesFixture;
 
 // Date, description, a column whose title no list knows, money in, money
 // out, balance: the unknown column shifts nothing, a figure standing a
