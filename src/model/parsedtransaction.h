@@ -58,6 +58,14 @@ public:
     // the date the transaction was initiated
     TDateTime InitiatedDate() const { return m_initiatedDate; }
     void SetInitiatedDate(TDateTime value) { m_initiatedDate = value; m_touched = true; }
+    // The day the customer made the transaction, where the statement prints
+    // it beside the posting date (a card's transaction date): days from
+    // Date(), so that a row moved to another year keeps it; 0 when not
+    // printed or the same day. UserDate() is 0 then; it keeps the time of
+    // day of Date().
+    int UserDateDays() const { return m_userDateDays; }
+    void SetUserDateDays(int days) { m_userDateDays = days; m_touched = true; }
+    TDateTime UserDate() const { return m_userDateDays != 0 && m_date > 0 ? m_date + m_userDateDays : 0; }
     // 0 unknown, 1 debit, 2 credit
     int TransactionType() const { return m_transactionType; }
     void SetTransactionType(int value) { m_transactionType = value; m_touched = true; }
@@ -264,6 +272,7 @@ private:
     TDateTime m_settleDate = 0;
     TDateTime m_tradeDate = 0;
     TDateTime m_initiatedDate = 0;
+    int m_userDateDays = 0;
     int m_transactionType = 0;
     double m_amountIn = 0;
     double m_amountOut = 0;

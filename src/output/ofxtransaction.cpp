@@ -135,6 +135,10 @@ void TOFXParser::AddTransaction(QStringList& OFXLines, const TParsedTransaction*
     const QString dateText = OFXDateToStr(T->Date());
     const QString amountText = ofxformat::AmountText(amount);
     TransactionItemToOFX(OFXLines, QStringLiteral("<DTPOSTED>"), dateText);
+    // The day of the purchase, where the statement prints it apart from the
+    // day it was posted.
+    if (T->UserDate() > 0)
+        TransactionItemToOFX(OFXLines, QStringLiteral("<DTUSER>"), OFXDateToStr(T->UserDate()));
     TransactionItemToOFX(OFXLines, QStringLiteral("<TRNAMT>"), amountText);
 
     const TPayeeMemo texts = preparePayeeMemo(*T, isCheck, checkNumber);

@@ -20,9 +20,11 @@
 #include "textvalues/datehelper.h"
 #include "textvalues/textutils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,7 @@ public:
 
 private:
     void surveySigns();
+    void chooseDateColumn();
     void emitLine(const TLine& line);
     void fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried);
     double signedAmount(const TTextElement& r) const;
@@ -107,7 +110,44 @@ private:
     TTransactionList& m_transactions;
     TColumnRoles m_roles;
     TParsedTransaction* m_previous = nullptr;
+    // Of a date and a posting date column: the one that dates the rows, the
+    // one printing the transaction's own date, and that date on this line.
+    int m_otherDateColumn = kNoColumn;
+    int m_rowDateColumn = kNoColumn;
+    int m_userDateColumn = kNoColumn;
+    TDateTime m_lineUserDate = 0;
 };
+
+void TTableEmitter::chooseDateColumn()
+{
+    // The second date: a posting date column, else a second date title
+    // beside the first that starts no table of its own.
+    m_otherDateColumn = m_roles.postingDate;
+    if (m_otherDateColumn == kNoColumn && m_roles.date2 != kNoColumn && m_roles.date2 < kSecondTableFirstColumn)
+        m_otherDateColumn = m_roles.date2;
+    m_rowDateColumn = m_roles.postingDate != kNoColumn ? m_roles.postingDate : m_roles.date;
+    m_userDateColumn = kNoColumn;
+    if (m_roles.date == kNoColumn || m_otherDateColumn == kNoColumn || m_roles.date == m_otherDateColumn)
+        return;
+    const int pair[2] = {std::min(m_roles.date, m_otherDateColumn), std::max(m_roles.date, m_otherDateColumn)};
+    std::vector<TDateColumnMeaning> meanings;
+    for (const int k : pair) {
+        const bool titled = m_table.Header != nullptr && static_cast<std::size_t>(k) < m_table.Header->Texts.size();
+        meanings.push_back(DateColumnMeaning(titled ? m_table.Header->Texts[static_cast<std::size_t>(k)]->Value()
+                                                    : QString()));
+    }
+    std::vector<std::vector<TDateTime>> columns(2);
+    for (const std::unique_ptr<TLine>& line : m_table.Lines) {
+        for (std::size_t c = 0; c < 2; ++c) {
+            const auto k = static_cast<std::size_t>(pair[c]);
+            columns[c].push_back(k < line->Texts.size() ? line->Texts[k]->DateValue() : 0);
+        }
+    }
+    const TDateColumnChoice choice = ChooseDateColumn(meanings, columns, m_state.period);
+    m_rowDateColumn = pair[choice.rowColumn];
+    if (choice.userColumn >= 0)
+        m_userDateColumn = pair[choice.userColumn];
+}
 
 void TTableEmitter::surveySigns()
 {
@@ -156,6 +196,7 @@ void TTableEmitter::run()
         }
     }
 
+    chooseDateColumn();
     m_previous = nullptr;
     for (const std::unique_ptr<TLine>& line : m_table.Lines)
         emitLine(*line);
@@ -198,8 +239,16 @@ double TTableEmitter::balanceValue(const TTextElement& r) const
 
 void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& r, bool& carried)
 {
-    if (k == m_roles.date || k == m_roles.postingDate) {
+    if (k == m_roles.date || k == m_otherDateColumn) {
         const TDateTime d = r.DateValue();
+        if (k != m_rowDateColumn) {
+            // The other date dates the row only where the row's own column
+            // prints none.
+            if (k == m_userDateColumn)
+                m_lineUserDate = d;
+            if (d <= 0 || (x.Date() > 0 && !carried))
+                return;
+        }
         if (d > 0) {
             x.SetDate(d);
             NoteOcrDate(x, r.OcrConfidence);
@@ -342,6 +391,7 @@ void TTableEmitter::emitLine(const TLine& line)
     std::unique_ptr<TParsedTransaction> x2;
     std::unique_ptr<TParsedTransaction> x3;
     bool carried = false;
+    m_lineUserDate = 0;
 
     const TColumnRoles& c = m_roles;
     const bool second = c.date2 >= kSecondTableFirstColumn && c.amount2 >= kSecondTableFirstColumn
@@ -380,6 +430,7 @@ void TTableEmitter::emitLine(const TLine& line)
             x->SetAmount(std::fabs(x->Amount()));
         moveTypeIntoMemo(*x);
         applyPeriodYear(*x);
+        x->SetUserDateDays(DaysFromRowDate(x->Date(), m_lineUserDate));
         checkMemo(*x);
         m_previous = x.get();
         m_transactions.append(x.release());

@@ -4,7 +4,9 @@
 // Continuation lines (a description's second line printed as a row of its
 // own) extend the previous transaction's memo; balance, totals and
 // undated rows are dropped (balance and total lines handed to
-// balancelines.h on the way). Side-by-side tables under one header row give
+// balancelines.h on the way). Of two date columns, the one
+// datecolumnchoice.h chooses dates the row and the transaction's own date
+// is kept beside it. Side-by-side tables under one header row give
 // up to three transactions per line.
 //
 // Sign convention of the result: money out is negative. A table's flags
@@ -17,6 +19,7 @@
 // account labelled "Default". Reads CurrentBankCode, StatementKind and the
 // date settings; sets the table's sign flags. Main thread only.
 
+#include "parser/datecolumnchoice.h"
 #include "parser/statementparser.h"
 #include "textvalues/datetime.h"
 
@@ -33,6 +36,9 @@ struct TEmissionState {
     // unread), and the list size before the statement's first transaction.
     TStatementBalances* balances = nullptr;
     int firstRow = 0;
+    // The statement period as printed, which helps tell a table's posting
+    // date column from its transaction date column (datecolumnchoice.h).
+    TDatePeriod period;
 };
 
 // Emits every line of table (which must not be skipped).

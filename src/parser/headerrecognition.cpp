@@ -2,6 +2,7 @@
 
 #include "parser/elementarena.h"
 #include "parser/keywordlists.h"
+#include "parser/sectionwords.h"
 #include "parser/keywordmatch.h"
 #include "parser/parserstate.h"
 #include "parser/tablemodel.h"
@@ -100,9 +101,11 @@ void joinRuns(TPage& page, int index, TElementArena& arena, bool growHeight)
 void renameAmountTitle(TTextElement* title)
 {
     const QString value = title->Value();
+    // An amount in the currency paid keeps its title: it is no amount of
+    // the account (IgnoredTitleWords).
     if (containsEntry(value, quoted(u"\"AMOUNT\"")) && !containsEntry(value, quoted(u"\"TAX\""))
         && !value.contains(u'#') && !containsEntry(value, DebitHeaderWords())
-        && !containsEntry(value, CreditHeaderWords()))
+        && !containsEntry(value, CreditHeaderWords()) && !containsEntry(value, IgnoredTitleWords()))
         title->SetValue(QStringLiteral("AMOUNT"));
 }
 

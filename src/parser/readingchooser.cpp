@@ -183,10 +183,10 @@ std::vector<TProofRow> ProofRowsOf(const TTransactionList& transactions)
 }
 
 TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSummaryBalances& summary,
-    const TStatementBalances& printed, TTransactionList& transactions)
+    const TStatementBalances& printed, TTransactionList& transactions, const TDatePeriod& period)
 {
     TGeometricReading result;
-    const std::vector<TReadTable> tables = ReadTables(pages);
+    const std::vector<TReadTable> tables = ReadTables(pages, period);
     if (tables.empty())
         return result;
 
@@ -211,6 +211,7 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         auto x = std::make_unique<TParsedTransaction>(
             TParsedAccount::GetAccountLabel(QString(), QString(), QString()), QString());
         x->SetDate(row.row->date);
+        x->SetUserDateDays(row.row->userDateDays);
         NoteOcrDate(*x, row.row->dateOcrConfidence);
         for (const std::optional<TMoneyCell>* cell : {&row.row->amount, &row.row->debit, &row.row->credit}) {
             if (*cell)

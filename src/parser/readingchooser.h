@@ -15,6 +15,7 @@
 
 #include "model/balanceproof.h"
 #include "model/statementbalances.h"
+#include "parser/datecolumnchoice.h"
 #include "parser/statementparser.h"
 #include "parser/summarybalances.h"
 
@@ -30,8 +31,9 @@ struct TGeometricReading {
 // card's, whose purchases are money out and whose printed balance is owed.
 // printed: totals found outside the tables, which the tables' own totals
 // lines take precedence over.
+// period: the statement's as far as it is known (tablereading.h).
 TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSummaryBalances& summary,
-    const TStatementBalances& printed, TTransactionList& transactions);
+    const TStatementBalances& printed, TTransactionList& transactions, const TDatePeriod& period = {});
 
 // The proof rows of transactions already made (amounts, printed balances).
 std::vector<TProofRow> ProofRowsOf(const TTransactionList& transactions);

@@ -99,7 +99,12 @@ const QString& MonthWords()
 
 const QString& IgnoredTitleWords()
 {
-    static const QString list = QuotedKeywordList({u"Debit Card No.", u"vreemde valuta", u"in euro's"});
+    // Amounts in the currency paid stand beside the account's own amount
+    // on card statements: they are no money of the account.
+    static const QString list = QuotedKeywordList({u"Debit Card No.", u"vreemde valuta", u"in euro's",
+        u"FOREIGN CURRENCY", u"FOREIGN AMOUNT", u"ORIGINAL AMOUNT", u"ORIGINAL CURRENCY",
+        u"AMOUNT IN FOREIGN", u"AMOUNT IN ORIGINAL", u"Fremdwährung", u"Originalbetrag",
+        u"Montant en devise", u"Importe en divisa", u"Importo in valuta"});
     return list;
 }
 

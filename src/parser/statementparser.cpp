@@ -108,8 +108,9 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
     TStatementBalances printed;
     printed.totalIn = labelled.totalIn;
     printed.totalOut = labelled.totalOut;
-    const TGeometricReading reading =
-        ReadByGeometry(pages, StatementKind == kStatementKindCard, summary, printed, read);
+    const TAccountIdentity& identity = m_parts.front().identity;
+    const TGeometricReading reading = ReadByGeometry(pages, StatementKind == kStatementKindCard, summary, printed,
+        read, {identity.periodStart, identity.periodEnd});
     // The walk's reading stays unless the balances prove the other one, or
     // the walk found nothing at all; a proven walk gives way only to a
     // proven reading of as many rows.
@@ -188,6 +189,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     const std::vector<TTableSpan> spans = tableSpans();
     const TIdentityReading identity = ReadIdentityMarks(textRows, spans);
     std::vector<std::pair<int, TAccountIdentity>> starts;
+    m_documentPeriod = {identity.document.periodStart, identity.document.periodEnd};
     emitTables(transactions, PlanAccountSplits(identity, spans), starts);
     PlaceRowsBeforeAnchor(documentYear, transactions, firstRow);
     // Without a printed year, and none read during the walk either, the
@@ -432,6 +434,7 @@ void TPDFStatementParser::emitTables(TTransactionList& transactions, const std::
     TEmissionState emission;
     emission.balances = &m_balances;
     emission.firstRow = static_cast<int>(transactions.size());
+    emission.period = m_documentPeriod;
     for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
         TCompleteTable& table = *m_completeTables[t];
         std::vector<std::size_t> cuts;

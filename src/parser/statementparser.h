@@ -22,6 +22,7 @@
 
 #include "model/statementbalances.h"
 #include "parser/accountsplit.h"
+#include "parser/datecolumnchoice.h"
 #include "parser/walkstate.h"
 #include "pdftext/pdf2extractor.h"
 
@@ -123,6 +124,9 @@ private:
     // The day the last Run placed yearless rows before (0: none printed).
     TDateTime m_yearAnchor = 0;
     bool m_yearAnchorFromPeriod = false;
+    // The period the document prints, as far as it is known: it helps tell
+    // a posting date column from a transaction date column.
+    TDatePeriod m_documentPeriod;
     // The page each table was opened on, in CompleteTables() order.
     std::vector<int> m_tablePages;
     int m_walkPage = 0;

@@ -4,6 +4,7 @@
 #include "parser/columnbands.h"
 #include "parser/descriptionpieces.h"
 #include "parser/pagelines.h"
+#include "parser/readrowdates.h"
 #include "parser/rundates.h"
 #include "parser/titlebands.h"
 #include "parser/titlewords.h"
@@ -90,13 +91,11 @@ bool reachesMoneyColumn(const TTextElement& run, const std::vector<TColumnBand>&
 }
 
 struct TLineCells {
-    TDateTime date = 0;
-    TDateTime valueDate = 0;
+    TDateTime dates[kReadDateColumns] = {};  // by date column, left to right
+    float dateConfidence[kReadDateColumns] = {-1, -1, -1};
     QString description;
     QString money[4];  // debit, credit, amount, balance texts
     float moneyConfidence[4] = {-1, -1, -1, -1};
-    float dateConfidence = -1;
-    float valueDateConfidence = -1;
     bool crossing = false;  // words stood in a money column: the table has ended
 };
 
@@ -158,12 +157,11 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
             cells.moneyConfidence[slot] = WeakerOcrConfidence(cells.moneyConfidence[slot], run->OcrConfidence);
             continue;
         }
-        if (printedDate > 0 && (column.role == TTitleRole::BookingDate || column.role == TTitleRole::ValueDate)) {
-            const bool booking = column.role == TTitleRole::BookingDate;
-            TDateTime& date = booking ? cells.date : cells.valueDate;
-            if (date == 0) {
-                date = printedDate;
-                (booking ? cells.dateConfidence : cells.valueDateConfidence) = run->OcrConfidence;
+        const int dateColumn = printedDate > 0 ? DateColumnOrdinal(columns, k) : -1;
+        if (dateColumn >= 0 && dateColumn < kReadDateColumns) {
+            if (cells.dates[dateColumn] == 0) {
+                cells.dates[dateColumn] = printedDate;
+                cells.dateConfidence[dateColumn] = run->OcrConfidence;
             }
             continue;
         }
@@ -192,7 +190,7 @@ std::optional<TMoneyCell> moneyCell(const QString& text, float ocrConfidence)
 
 class TTableReader {
 public:
-    explicit TTableReader(bool untitled) : m_untitled(untitled) {}
+    TTableReader(bool untitled, const TDatePeriod& period) : m_untitled(untitled), m_period(period) {}
     std::vector<TReadTable> read(const std::vector<std::unique_ptr<TPage>>& pages);
 
 private:
@@ -205,6 +203,7 @@ private:
     std::vector<TColumnBand> m_titles;
     // Tables are found without titles, from their rows (untitledtables.h).
     bool m_untitled = false;
+    TDatePeriod m_period;
     int m_untitledEnd = -1;
     bool m_open = false;
     TReadTable m_table;
@@ -219,8 +218,10 @@ void TTableReader::closeTable()
     if (m_open && !m_pending.isEmpty() && !m_table.rows.empty())
         appendText(m_table.rows.back().description, m_pending);
     m_pending.clear();
-    if (m_open && !m_table.rows.empty())
+    if (m_open && !m_table.rows.empty()) {
+        DateRowsByChosenColumn(m_table, m_period);
         m_tables.push_back(std::move(m_table));
+    }
     m_table = TReadTable();
     m_open = false;
 }
@@ -234,6 +235,8 @@ void TTableReader::startTable(std::vector<TColumnBand> columns, std::vector<TCol
     m_table.section = section;
     m_lastDate = 0;
     for (const TColumnBand& column : m_columns) {
+        if (IsDateColumn(column) && m_table.dateMeanings.size() < kReadDateColumns)
+            m_table.dateMeanings.push_back(MeaningOfDateColumn(column));
         m_table.hasDebit = m_table.hasDebit || column.role == TTitleRole::Debit;
         m_table.hasCredit = m_table.hasCredit || column.role == TTitleRole::Credit;
         m_table.hasAmount = m_table.hasAmount || column.role == TTitleRole::Amount;
@@ -257,7 +260,17 @@ void TTableReader::takeLine(const TLineCells& cells)
         return;
     }
     row.balanceKind = ClassifyBalanceLine(cells.description);
-    if (row.balanceKind == TBalanceLineKind::None && cells.date == 0 && cells.valueDate == 0
+    for (int c = 0; c < kReadDateColumns; ++c) {
+        row.printedDates[c] = cells.dates[c];
+        row.printedDateOcrConfidence[c] = cells.dateConfidence[c];
+        if (!row.dated && cells.dates[c] > 0) {
+            // The first date printed, until the table's date column is chosen.
+            row.dated = true;
+            row.date = cells.dates[c];
+            row.dateOcrConfidence = cells.dateConfidence[c];
+        }
+    }
+    if (row.balanceKind == TBalanceLineKind::None && !row.dated
         && startsWithTotalsWord(cells.description)) {
         row.balanceKind = m_table.section == kSectionMoneyIn ? TBalanceLineKind::TotalIn
             : m_table.section == kSectionMoneyOut           ? TBalanceLineKind::TotalOut
@@ -270,10 +283,6 @@ void TTableReader::takeLine(const TLineCells& cells)
             m_table.rows.back().balance = row.balance;
         return;
     }
-    row.dated = cells.date > 0 || cells.valueDate > 0;
-    row.date = cells.date > 0 ? cells.date : cells.valueDate;
-    row.dateOcrConfidence = cells.date > 0 ? cells.dateConfidence : cells.valueDateConfidence;
-    row.valueDate = cells.valueDate;
     if (row.date == 0)
         row.date = m_lastDate;
     else
@@ -349,11 +358,11 @@ std::vector<TReadTable> TTableReader::read(const std::vector<std::unique_ptr<TPa
 
 }  // namespace
 
-std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages)
+std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages, const TDatePeriod& period)
 {
-    std::vector<TReadTable> tables = TTableReader(false).read(pages);
+    std::vector<TReadTable> tables = TTableReader(false, period).read(pages);
     // Without a title row anywhere, tables are found from their rows alone.
     if (tables.empty())
-        tables = TTableReader(true).read(pages);
+        tables = TTableReader(true, period).read(pages);
     return tables;
 }

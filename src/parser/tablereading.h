@@ -24,11 +24,14 @@
 // Balance') holds no transactions.
 //
 // Values are kept as printed; the signs are decided by the reading
-// (readingchooser.h). Reads the date settings of TDateHelper through the
+// (readingchooser.h). Where a table prints two or three dates per row,
+// the rows are dated by the column datecolumnchoice.h chooses, once the
+// table's rows are all read. Reads the date settings of TDateHelper through the
 // runs. Main thread only.
 
 #include "parser/columntitles.h"
 #include "parser/balancelines.h"
+#include "parser/datecolumnchoice.h"
 #include "textvalues/datetime.h"
 
 #include <QString>
@@ -47,11 +50,18 @@ struct TMoneyCell {
     float ocrConfidence = -1;  // of its weakest run read by OCR; -1: none was
 };
 
+// Date columns a row keeps apart; a further one is read as description.
+constexpr int kReadDateColumns = 3;
+
 struct TReadRow {
-    TDateTime date = 0;        // the booking date, or the carried one
-    TDateTime valueDate = 0;   // a second date column's date
+    TDateTime date = 0;        // the date of the column that dates the rows, or the carried one
     bool dated = false;        // a date was printed on the row itself
     float dateOcrConfidence = -1;  // of the run the date came from; -1: not read by OCR
+    // The dates of the table's date columns as printed, left to right (0:
+    // none printed), and their runs' OCR confidence.
+    TDateTime printedDates[kReadDateColumns] = {};
+    float printedDateOcrConfidence[kReadDateColumns] = {-1, -1, -1};
+    int userDateDays = 0;      // the transaction's own date, as days from date (datecolumnchoice.h)
     QString description;
     std::optional<TMoneyCell> debit;
     std::optional<TMoneyCell> credit;
@@ -69,8 +79,11 @@ struct TReadTable {
     // The heading over the table: kSectionMoneyIn or kSectionMoneyOut when
     // it says which way unsigned amounts go (titlebands.h).
     int section = 0;
+    // What the titles of its date columns say, left to right.
+    std::vector<TDateColumnMeaning> dateMeanings;
 };
 
 // The tables of the pages in document order; none when no title row with
-// dated rows below it is found.
-std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages);
+// dated rows below it is found. period: the statement's, as far as it is
+// known, which tells a posting date column from a transaction date one.
+std::vector<TReadTable> ReadTables(const std::vector<std::unique_ptr<TPage>>& pages, const TDatePeriod& period = {});

@@ -26,10 +26,19 @@ struct TPhraseRole {
 };
 
 // In the order they are tried: the first phrase a title holds names it.
-// Value dates before dates, descriptions before the German "Buchung" that
+// Amounts in a foreign currency first, value dates before dates, descriptions before the German "Buchung" that
 // also heads a booking-text column, balances and directions before plain
 // amounts.
 const TPhraseRole kPhrases[] = {
+    // The amount in the currency paid, beside the account's own amount: no
+    // money of the account, kept with the description.
+    {u"FOREIGN CURRENCY", TTitleRole::None}, {u"FOREIGN AMOUNT", TTitleRole::None},
+    {u"ORIGINAL AMOUNT", TTitleRole::None}, {u"ORIGINAL CURRENCY", TTitleRole::None},
+    {u"AMOUNT IN CURRENCY", TTitleRole::None}, {u"FREMDWAHRUNG", TTitleRole::None},
+    {u"ORIGINALBETRAG", TTitleRole::None}, {u"ORIGINALWAHRUNG", TTitleRole::None},
+    {u"DEVISE", TTitleRole::None}, {u"MONTANT EN DEVISE", TTitleRole::None},
+    {u"DIVISA", TTitleRole::None}, {u"MONEDA ORIGEN", TTitleRole::None}, {u"VALUTA ESTERA", TTitleRole::None},
+    {u"IMPORTO IN VALUTA", TTitleRole::None}, {u"VREEMDE VALUTA", TTitleRole::None},
     {u"VALUE DATE", TTitleRole::ValueDate}, {u"VALUTA", TTitleRole::ValueDate},
     {u"WERT", TTitleRole::ValueDate}, {u"EFFECTIVE DATE", TTitleRole::ValueDate},
     {u"DATE", TTitleRole::BookingDate}, {u"DATUM", TTitleRole::BookingDate},

@@ -42,6 +42,8 @@ protected:
         transaction(statementDate(2024, 3, 4), 0, QString(), QStringLiteral("Debit Card Purchase at SHOP #12\tX"));
         transaction(EncodeDate(2024, 3, 5), -12.34, sampleText(encoding), sampleText(encoding));
         transaction(statementDate(2024, 3, 6), -1, QString(), QString());
+        // A card purchase posted two days after it was made: DTUSER.
+        transaction(statementDate(2024, 3, 7), -19.99, QStringLiteral("Bookshop"), QString())->SetUserDateDays(-2);
     }
 
     // The calls the window makes for one pass over one account.

@@ -57,6 +57,21 @@ TEST_F(OfxTransactionTest, WritesTheWholeRecord)
     EXPECT_EQ(record(transaction(kMarch1, -40, "Landlord", "March rent", "512")), expected);
 }
 
+TEST_F(OfxTransactionTest, ADayOfPurchaseApartFromPostingIsWrittenAsTheUserDate)
+{
+    // Bought on 28 February, posted on 1 March: DTUSER, right after
+    // DTPOSTED as the record's order wants it, at the posting's time of day.
+    TParsedTransaction* bought = transaction(kMarch1, -40, "Bookshop", "", "");
+    bought->SetUserDateDays(-2);
+    const QStringList lines = record(bought);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[2], "<DTPOSTED>20240301130000.000[-5]");
+    EXPECT_EQ(lines[3], "<DTUSER>20240228130000.000[-5]");
+
+    // The same day, or none printed: no user date.
+    EXPECT_FALSE(record(transaction(kMarch1, -40, "Bookshop", "", "")).join(u' ').contains("DTUSER"));
+}
+
 TEST_F(OfxTransactionTest, AmountUsesTheDecimalSeparatorInEffect)
 {
     TFormatSettings comma;
