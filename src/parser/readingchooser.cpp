@@ -3,6 +3,7 @@
 #include "model/parsedaccount.h"
 #include "model/parsedtransaction.h"
 #include "parser/ocrrowconfidence.h"
+#include "parser/descriptionpieces.h"
 #include "parser/parsercommons.h"
 #include "parser/tablereading.h"
 #include "parser/titlebands.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,7 @@ struct TSignRule {
     bool swapDebitCredit = false;  // the money columns' titles say the opposite
     bool turnAmounts = false;      // a signed amount column printed the other way
     bool reversed = false;         // rows listed newest first
+    bool otherAmount = false;      // of two amount columns, the other is the account's
 };
 
 // One row of a reading: a transaction, or a balance line.
@@ -27,6 +30,7 @@ struct TReadingRow {
 };
 
 struct TReading {
+    TSignRule rule;
     std::vector<TReadingRow> transactions;
     TStatementBalances balances;
     TBalanceProof proof;
@@ -54,10 +58,11 @@ std::optional<double> signedAmount(const TReadRow& row, int section, const TSign
         value += std::fabs(in->value);
         printed = true;
     }
-    if (row.amount) {
-        double v = markedValue(*row.amount, card);
+    const std::optional<TMoneyCell>& amount = rule.otherAmount && row.otherAmount ? row.otherAmount : row.amount;
+    if (amount) {
+        double v = markedValue(*amount, card);
         // Unsigned amounts under a heading that says which way they go.
-        if (!card && v >= 0 && AmountMarkOf(row.amount->text) == TAmountMark::None
+        if (!card && v >= 0 && AmountMarkOf(amount->text) == TAmountMark::None
             && (section == kSectionMoneyIn || section == kSectionMoneyOut))
             v = section == kSectionMoneyIn ? v : -v;
         // A card prints purchases as positive amounts: money out.
@@ -118,6 +123,17 @@ void noteBalanceLine(const TReadRow& row, int afterRow, bool card, TStatementBal
     }
 }
 
+bool holdsOtherAmounts(const std::vector<TReadTable>& tables)
+{
+    for (const TReadTable& table : tables) {
+        for (const TReadRow& row : table.rows) {
+            if (row.otherAmount)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool listsNewestFirst(const TReadTable& table)
 {
     TDateTime first = 0;
@@ -136,6 +152,7 @@ TReading readWith(const std::vector<TReadTable>& tables, const TSignRule& rule, 
     const TSummaryBalances& summary, const TStatementBalances& printed)
 {
     TReading reading;
+    reading.rule = rule;
     for (const TReadTable& table : tables) {
         std::vector<const TReadRow*> rows;
         for (const TReadRow& row : table.rows)
@@ -192,9 +209,18 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
 
     // The readings in the order they are preferred; the first the balances
     // prove is kept.
-    const TSignRule rules[] = {
+    std::vector<TSignRule> rules = {
         {false, false, false}, {false, false, true}, {true, false, false}, {true, false, true},
         {false, true, false}, {false, true, true}};
+    // Two amount columns whose titles did not tell which is the account's:
+    // the balances tell.
+    if (holdsOtherAmounts(tables)) {
+        for (std::size_t k = 0, n = rules.size(); k < n; ++k) {
+            TSignRule other = rules[k];
+            other.otherAmount = true;
+            rules.push_back(other);
+        }
+    }
     std::optional<TReading> chosen;
     for (const TSignRule& rule : rules) {
         TReading reading = readWith(tables, rule, card, summary, printed);
@@ -213,7 +239,9 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         x->SetDate(row.row->date);
         x->SetUserDateDays(row.row->userDateDays);
         NoteOcrDate(*x, row.row->dateOcrConfidence);
-        for (const std::optional<TMoneyCell>* cell : {&row.row->amount, &row.row->debit, &row.row->credit}) {
+        for (const std::optional<TMoneyCell>* cell :
+            {chosen->rule.otherAmount && row.row->otherAmount ? &row.row->otherAmount : &row.row->amount,
+                &row.row->debit, &row.row->credit}) {
             if (*cell)
                 NoteOcrAmount(*x, (*cell)->ocrConfidence);
         }
@@ -223,7 +251,15 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
                 amount = -amount;
         }
         x->SetAmount(amount);
-        const QString memo = CleanMemo(row.row->description);
+        // The amount not taken for the account's (one in the currency paid)
+        // stays with the description.
+        QString description = row.row->description;
+        const std::optional<TMoneyCell>& unused = chosen->rule.otherAmount && row.row->otherAmount
+            ? row.row->amount
+            : row.row->otherAmount;
+        if (unused)
+            AppendDescriptionPiece(description, unused->text);
+        const QString memo = CleanMemo(description);
         x->SetMemo(memo);
         x->SetPayee(PayeeOfCleanMemo(memo));
         if (row.balance)

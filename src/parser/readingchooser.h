@@ -4,7 +4,9 @@
 // The tables read by geometry (tablereading.h) allow a few readings: the
 // debit and credit columns as titled or the other way round, one amount
 // column with its signs as printed or turned, rows in printed order or
-// reversed when the statement lists the newest first. Each is checked
+// reversed when the statement lists the newest first, and of two amount
+// columns whose titles do not say which is the account's, either
+// (amountcolumns.h). Each is checked
 // against the balances the statement prints (running balances, opening
 // and closing lines, totals, the summary box) with the balance proof, and
 // the first that the balances prove is kept; when none is proven the

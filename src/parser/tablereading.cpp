@@ -1,6 +1,7 @@
 #include "parser/tablereading.h"
 #include "model/ocrconfidence.h"
 
+#include "parser/amountcolumns.h"
 #include "parser/columnbands.h"
 #include "parser/descriptionpieces.h"
 #include "parser/pagelines.h"
@@ -94,8 +95,8 @@ struct TLineCells {
     TDateTime dates[kReadDateColumns] = {};  // by date column, left to right
     float dateConfidence[kReadDateColumns] = {-1, -1, -1};
     QString description;
-    QString money[4];  // debit, credit, amount, balance texts
-    float moneyConfidence[4] = {-1, -1, -1, -1};
+    QString money[5];  // debit, credit, amount, balance texts, and a second amount column's
+    float moneyConfidence[5] = {-1, -1, -1, -1, -1};
     bool crossing = false;  // words stood in a money column: the table has ended
 };
 
@@ -143,7 +144,10 @@ TLineCells cellsOf(const TPageLine& line, const std::vector<TColumnBand>& column
         if (k < 0)
             continue;
         const TColumnBand& column = columns[static_cast<std::size_t>(k)];
-        const int slot = moneySlot(column.role);
+        constexpr int kOtherAmountSlot = 4;
+        const int slot = column.role == TTitleRole::Amount && k != AccountAmountColumn(columns)
+            ? kOtherAmountSlot
+            : moneySlot(column.role);
         if (words && !mark && printedDate == 0 && !row && reachesMoneyColumn(*run, titles)) {
             // Words over a money column belong to a box of another layout
             // (totals, a summary under the table), not to a row.
@@ -220,6 +224,7 @@ void TTableReader::closeTable()
     m_pending.clear();
     if (m_open && !m_table.rows.empty()) {
         DateRowsByChosenColumn(m_table, m_period);
+        TakeFullerAmountColumn(m_table);
         m_tables.push_back(std::move(m_table));
     }
     m_table = TReadTable();
@@ -251,7 +256,8 @@ void TTableReader::takeLine(const TLineCells& cells)
     row.credit = moneyCell(cells.money[1], cells.moneyConfidence[1]);
     row.amount = moneyCell(cells.money[2], cells.moneyConfidence[2]);
     row.balance = moneyCell(cells.money[3], cells.moneyConfidence[3]);
-    const bool money = row.debit || row.credit || row.amount;
+    row.otherAmount = moneyCell(cells.money[4], cells.moneyConfidence[4]);
+    const bool money = row.debit || row.credit || row.amount || row.otherAmount;
     if (!money && !row.balance) {
         // A description line: a date printed alone on it (a value date
         // under the booking date) dates nothing.

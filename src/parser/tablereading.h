@@ -66,6 +66,9 @@ struct TReadRow {
     std::optional<TMoneyCell> debit;
     std::optional<TMoneyCell> credit;
     std::optional<TMoneyCell> amount;
+    // A second amount column's value: the amount in the currency paid, or
+    // the account's when the first is that (amountcolumns.h).
+    std::optional<TMoneyCell> otherAmount;
     std::optional<TMoneyCell> balance;
     TBalanceLineKind balanceKind = TBalanceLineKind::None;  // a balance or total line
 };

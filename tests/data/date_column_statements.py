@@ -29,6 +29,11 @@ osterby, the value date on mezzadri.
                             second line '45.00 USD @ 1.0934' under the
                             description: the euro amount is the row's, the
                             foreign one stays in the memo
+  sollentuna_card_2024_04   a krona card with two columns titled 'Amount':
+                            the account's first, then the currency and the
+                            amount paid on every row (kronor repeated on
+                            purchases at home); only the balances tell the
+                            account's amount from the other
 """
 
 import datetime as dt
@@ -205,4 +210,46 @@ def fjellstad():
     }
 
 
-ALL = [puffin, mezzadri, osterby, fjellstad]
+def sollentuna():
+    rng = random.Random(7205)
+    s, e = D("2024-04-01"), D("2024-04-30")
+    abroad = [("AIRLINK SHUTTLE DENVER CO", "USD", 0.0921, 200, 600),
+              ("CAFE NORDHAVN COPENHAGEN", "DKK", 0.6482, 150, 900)]
+    home = [("ICA NARA SOLLENTUNA", 80, 900), ("SL RESEKORT", 40, 970), ("APOTEK HJARTAT", 60, 300)]
+    rows = draw(rng, s, e, [(t, lo, hi) for t, _, _, lo, hi in abroad], 5, -1) + draw(rng, s, e, home, 7, -1)
+    rows.sort(key=lambda t: t["date"])
+    for t in rows:
+        entry = next((f for f in abroad if f[0] == t["desc"][0]), None)
+        code, rate = (entry[1], entry[2]) if entry else ("SEK", 1.0)
+        t["code"] = code
+        t["ref"] = fmt_number(-t["amount"] * rate, "eu")
+    prev = 3120.50
+    new = round(prev - sum(t["amount"] for t in rows), 2)
+    cols = [{"title": "Date", "role": "date", "x": 40},
+            {"title": "Description", "role": "desc", "x": 96},
+            {"title": "Amount", "role": "card_signed", "x": 380, "align": "right"},
+            {"title": "Currency", "role": "type", "x": 410},
+            {"title": "Amount", "role": "ref", "x": 555, "align": "right"}]
+    eu = lambda v: fmt_number(v, "eu")
+    return {
+        "file": "sollentuna_card_2024_04", "kind": "card", "date_order": "Y/M/D",
+        "balances": {"opening": prev, "closing": new, "closing_date": e},
+        "producer": "cell", "font": "dejavu", "page": "a4", "numfmt": "eu",
+        "bank": {"name": "Sollentuna Kort", "logo": "SOLLENTUNA", "address": ["Box 118", "Sollentuna"]},
+        "customer": ["ASTRID LUND", "VASAVAGEN 3"],
+        "summary": {"title": "Card summary", "x": 330, "y": 86, "rows": [
+            ("Period 2024-04-01 - 2024-04-30", ""),
+            ("Previous balance", eu(prev)),
+            ("New balance", eu(new)),
+            ("Minimum payment due", eu(300)),
+            ("Credit limit", eu(20000))]},
+        "blocks": [
+            {"type": "table", "columns": cols, "rows": rows, "date_fmt": "%Y-%m-%d", "numfmt": "eu",
+             "header_rule": "line"},
+        ],
+        "notes": "Two columns titled Amount: the account's in kronor, then the amount paid in its "
+                 "currency on every row.",
+    }
+
+
+ALL = [puffin, mezzadri, osterby, fjellstad, sollentuna]

@@ -9,9 +9,11 @@
 #include "parser/datecolumnchoice.h"
 #include "parser/documentconventions.h"
 #include "parser/documentyear.h"
+#include "parser/labelledbalances.h"
 #include "parser/parserstate.h"
 #include "parser/readingchooser.h"
 #include "parser/statementparser.h"
+#include "parser/summarybalances.h"
 #include "parser/titlewords.h"
 #include "pdftext/pdf2extractor.h"
 #include "pdftext/textpage.h"
@@ -206,7 +208,7 @@ std::string caseName(const ::testing::TestParamInfo<TTwoDateCase>& info) { retur
 // by the wrong column, the running balance does not add up), and a card
 // printing the amount in the currency paid beside the euro amount.
 const TTwoDateCase kStatements[] = {{"puffin_card_2024_01", true}, {"mezzadri_valuta_2024_05", false},
-    {"osterby_two_dates_2024_03", true}, {"fjellstad_card_2024_02", false}};
+    {"osterby_two_dates_2024_03", true}, {"fjellstad_card_2024_02", false}, {"sollentuna_card_2024_04", false}};
 
 class TwoDateStatementsBase : public ::testing::Test {
 protected:
@@ -246,6 +248,28 @@ protected:
         }
     }
 
+    // The reading by geometry alone, with the document's conventions and
+    // year as the parser sets them for it.
+    TGeometricReading readByGeometry(const QString& name)
+    {
+        TPageList pages;
+        TPDF2Extractor::Process(testpaths::dataFile(name + QStringLiteral(".pdf")), pages);
+        TDateHelper::ConsiderDotAsSeparator(true);
+        const TDocumentConventionsScope conventions(DetectDocumentConventions(pages), pages);
+        const TDocumentYear year = DetectDocumentYear(pages);
+        ApplyDocumentYear(year, 2026);
+        TSummaryBalances summary = FindSummaryBalances(pages);
+        const TLabelledBalances labelled = FindLabelledBalances(pages);
+        if (!summary.opening)
+            summary.opening = labelled.balances.opening;
+        if (!summary.closing)
+            summary.closing = labelled.balances.closing;
+        const TGeometricReading reading =
+            ReadByGeometry(pages, name.contains(QStringLiteral("card")), summary, {}, found);
+        PlaceRowsBeforeAnchor(year, found, 0);
+        return reading;
+    }
+
     TTransactionList found;
     ScopedFormatSettings m_format {QLocale(QLocale::English, QLocale::UnitedStates)};
 };
@@ -282,20 +306,11 @@ TEST_P(BothReaders, DateTheRowsAlike)
     found.clear();
     ResetParserState();
 
-    TPageList again;
-    TPDF2Extractor::Process(testpaths::dataFile(name + QStringLiteral(".pdf")), again);
-    // The document's conventions and year, as the parser sets them for
-    // this reading.
-    TDateHelper::ConsiderDotAsSeparator(true);
-    const TDocumentConventionsScope conventions(DetectDocumentConventions(again), again);
-    const TDocumentYear year = DetectDocumentYear(again);
-    ApplyDocumentYear(year, 2026);
-    ReadByGeometry(again, name.contains(QStringLiteral("card")), {}, {}, found);
-    PlaceRowsBeforeAnchor(year, found, 0);
+    readByGeometry(name);
     expectPrinted(name, GetParam().postDatesRow);
 }
 
-// The card with amounts in the currency paid is left out: the walk reads
+// The cards with amounts in the currency paid are left out: the walk reads
 // the rows whose foreign amount is wider than its title as two lines, and
 // the balances choose the other reading.
 INSTANTIATE_TEST_SUITE_P(Statements, BothReaders, ::testing::Values(kStatements[0], kStatements[1], kStatements[2]),
@@ -313,5 +328,26 @@ TEST_F(TwoDateStatementsBase, AnAmountInTheCurrencyPaidStaysInTheMemo)
         foreign += paid.match(t->Memo()).hasMatch() ? 1 : 0;
     EXPECT_EQ(foreign, 9);
 }
+
+class AmountColumns : public TwoDateStatementsBase, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AmountColumns, TheBalancesProveTheAccountsAmount)
+{
+    // Read by geometry: beside the titled euro amount, and where two
+    // columns are both titled 'Amount' and the wrong one is tried first.
+    const QString name = QString::fromUtf8(GetParam());
+    const TGeometricReading reading = readByGeometry(name);
+    EXPECT_TRUE(reading.Proven()) << qPrintable(name);
+    expectPrinted(name, false);
+    // The amount paid abroad stays in the memo.
+    const QRegularExpression paid(QStringLiteral("\\b(USD|DKK) [0-9.]+,[0-9]{2}\\b"));
+    int foreign = 0;
+    for (const TParsedTransaction* t : found)
+        foreign += paid.match(t->Memo()).hasMatch() ? 1 : 0;
+    EXPECT_GE(foreign, 5) << qPrintable(name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, AmountColumns, ::testing::Values("fjellstad_card_2024_02", "sollentuna_card_2024_04"),
+    [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
