@@ -131,9 +131,11 @@ TEST_F(TableReadingTest, TitlesStackedOverTwoLinesAndRowsOfTheNextPage)
     const std::vector<TReadTable> tables = ReadTables(pages);
     ASSERT_EQ(tables.size(), 1U);
     ASSERT_EQ(tables[0].rows.size(), 2U);
-    // The transaction date, the first title holding a date, dates the row.
-    EXPECT_EQ(std::floor(tables[0].rows[0].date), EncodeDate(2020, 3, 1));
-    EXPECT_EQ(std::floor(tables[0].rows[1].date), EncodeDate(2020, 3, 3));
+    // The posting date dates the row, the transaction date beside it is
+    // the day of purchase.
+    EXPECT_EQ(std::floor(tables[0].rows[0].date), EncodeDate(2020, 3, 2));
+    EXPECT_EQ(std::floor(tables[0].rows[1].date), EncodeDate(2020, 3, 4));
+    EXPECT_EQ(tables[0].rows[1].userDateDays, -1);
     EXPECT_DOUBLE_EQ(tables[0].rows[1].amount->value, -40);
 }
 
