@@ -4,7 +4,8 @@ Rendered with the project's statement maker:  make.py OUTDIR line_class_statemen
 
   moorcroft_card_2015_06      a card statement whose charges include a balance
                               protection premium and a balance transfer, dated
-                              rows like any other, dates printed without year
+                              rows like any other, dates printed without year;
+                              it prints no balance, so no proof picks the rows
   bramblewood_checking_2023_09
                               a checking statement whose summary box prints its
                               balances under column titles, and whose table is
@@ -27,23 +28,20 @@ def card_with_balance_products():
              tx(D("2015-06-19"), -17.45, "BALANCE PROTECTION PLAN (INCL TAX)"),
              tx(D("2015-06-05"), 250.00, "PAYMENT RECEIVED - THANK YOU")]
     rows = by_date(buys, extra)
-    prev = 623.18
-    new = round(prev - sum(t["amount"] for t in rows), 2)
     cols = [{"title": ["TRANSACTION", "DATE"], "role": "date", "x": 44},
             {"title": ["POSTING", "DATE"], "role": "post", "x": 110},
             {"title": "ACTIVITY DESCRIPTION", "role": "desc", "x": 180},
             {"title": "AMOUNT($)", "role": "card_signed", "x": 560, "align": "right"}]
     return {
         "file": "moorcroft_card_2015_06", "kind": "card", "date_order": "M/D/Y",
-        "balances": {"opening": prev, "closing": new, "closing_date": e},
         "producer": "word", "font": "helvetica", "page": "letter",
         "bank": {"name": "Moorcroft Card Services", "logo": "MOORCROFT",
-                 "address": ["Moorcroft Classic Card", "PO Box 41, Station A", "Halifax NS"]},
+                 "address": ["Moorcroft Classic Visa", "PO Box 41, Station A", "Halifax NS"]},
         "customer": ["R QUARRINGTON", "12 Birch Row", "Halifax NS"],
+        # No balance in words the reader takes: the rows alone must be right.
         "summary": {"title": "Your account", "x": 340, "y": 86, "rows": [
             ("Statement date: June 19, 2015", ""),
-            ("Previous balance", "$" + fmt_number(prev, "us")),
-            ("New balance", "$" + fmt_number(new, "us")),
+            ("Credit limit", "$3,000.00"),
             ("Minimum payment", "$10.00")]},
         "blocks": [
             {"type": "table", "title": "ACCOUNT ACTIVITY", "columns": cols, "rows": rows,

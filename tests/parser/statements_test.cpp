@@ -117,6 +117,12 @@ const TExpectedVerdict kVerdicts[] = {
     // worked example) end where the balances reach the printed closing.
     {"fernhill_pending_box_2024_03", TProofVerdict::Proven},
     {"lindenau_fee_example_2023_10", TProofVerdict::Proven},
+    // Balances under the summary box's column titles, a grid of daily
+    // balances after the table that gives no rows.
+    {"bramblewood_checking_2023_09", TProofVerdict::Proven},
+    // Charges named "BALANCE PROTECTION" and "BALANCE TRANSFER" are rows;
+    // the statement prints no balance to choose them by.
+    {"moorcroft_card_2015_06", TProofVerdict::NoBalances},
 };
 
 QString letters(const QString& text)
@@ -387,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
         "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03", "wrenfield_untitled_2024_02",
         "lindqvist_untitled_2024_03", "tarnby_narrow_titles_2024_04", "fernhill_pending_box_2024_03",
-        "lindenau_fee_example_2023_10"),
+        "lindenau_fee_example_2023_10", "bramblewood_checking_2023_09", "moorcroft_card_2015_06"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
