@@ -14,6 +14,7 @@
 #include "parser/pagesnapshot.h"
 #include "parser/parserstate.h"
 #include "parser/readingchooser.h"
+#include "parser/repaymentschedules.h"
 #include "parser/sections.h"
 #include "parser/statementend.h"
 #include "parser/statementperiod.h"
@@ -183,6 +184,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     }
 
     const int firstRow = static_cast<int>(transactions.size());
+    DropRepaymentScheduleRows(m_completeTables);
     // Whose account it is, read before emission: a PDF of several accounts
     // is emitted in parts, each starting below the place that names it.
     const std::vector<TTableSpan> spans = tableSpans();

@@ -11,6 +11,10 @@ Rendered with the project's statement maker:  make.py OUTDIR line_class_statemen
                               balances under column titles, and whose table is
                               followed by a grid of daily closing balances
                               (date and balance pairs, three to a line)
+  quillon_schedule_2024_05    a checking statement followed by a titled loan
+                              repayment schedule (instalment = interest +
+                              principal, the balance owing falling by the
+                              principal), which gives no transactions
 """
 import random
 from stmtgen import D, fmt_number
@@ -110,4 +114,39 @@ def daily_balances_after_table():
     }
 
 
-ALL = [card_with_balance_products, daily_balances_after_table]
+def schedule_after_table():
+    rng = random.Random(93)
+    s, e = D("2024-05-01"), D("2024-05-31")
+    rows = by_date(draw(rng, s, e, OUT, 12, -1), draw(rng, s, e, IN, 3, +1))
+    owing, rate, instalment = 8400.00, 0.0075, 412.60
+    grid = [[(44, "Due date", "left"), (200, "Instalment", "right"), (300, "Interest", "right"),
+             (400, "Principal", "right"), (520, "Balance owing", "right")]]
+    for month in range(1, 7):
+        interest = round(owing * rate, 2)
+        principal = round(instalment - interest, 2)
+        owing = round(owing - principal, 2)
+        grid.append([(44, "%02d/15/2024" % month, "left"), (200, fmt_number(instalment, "us"), "right"),
+                     (300, fmt_number(interest, "us"), "right"), (400, fmt_number(principal, "us"), "right"),
+                     (520, fmt_number(owing, "us"), "right")])
+    cols = [{"title": "Date", "role": "date", "x": 44},
+            {"title": "Description", "role": "desc", "x": 110},
+            {"title": "Withdrawals", "role": "out", "x": 380, "align": "right"},
+            {"title": "Deposits", "role": "in", "x": 460, "align": "right"}]
+    return {
+        "file": "quillon_schedule_2024_05", "kind": "bank", "date_order": "M/D/Y",
+        "producer": "word", "font": "helvetica", "page": "letter",
+        "bank": {"name": "Quillon Community Bank", "logo": "QUILLON",
+                 "address": ["Quillon Community Bank", "5 Ferry Road"]},
+        "customer": ["M SAMPLE", "31 Orchard Way"],
+        # No balance printed: only the schedule's own figures tell it apart.
+        "summary": {"title": "Account summary", "x": 330, "y": 96, "rows": [
+            ("Period 05/01/2024 to 05/31/2024", "")]},
+        "blocks": [
+            {"type": "table", "title": "Account activity", "columns": cols, "rows": rows, "date_fmt": "%m/%d/%Y"},
+            {"type": "pairs", "title": "Your personal loan: repayments this year", "rows": grid},
+        ],
+        "notes": "a titled loan repayment schedule after the transactions, its months around the period",
+    }
+
+
+ALL = [card_with_balance_products, daily_balances_after_table, schedule_after_table]
