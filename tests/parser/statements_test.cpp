@@ -126,6 +126,11 @@ const TExpectedVerdict kVerdicts[] = {
     // A loan repayment schedule after the rows gives none of its own; no
     // balance is printed.
     {"quillon_schedule_2024_05", TProofVerdict::NoBalances},
+    // Descriptions of three lines above, around and below the line of their
+    // date and amounts, all at one pitch.
+    {"elmstead_above_2024_04", TProofVerdict::Proven},
+    {"fallowmere_centred_2024_05", TProofVerdict::Proven},
+    {"gorsebrook_below_2024_06", TProofVerdict::Proven},
 };
 
 QString letters(const QString& text)
@@ -406,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03", "wrenfield_untitled_2024_02",
         "lindqvist_untitled_2024_03", "tarnby_narrow_titles_2024_04", "fernhill_pending_box_2024_03",
         "lindenau_fee_example_2023_10", "bramblewood_checking_2023_09", "moorcroft_card_2015_06",
-        "quillon_schedule_2024_05"),
+        "quillon_schedule_2024_05", "elmstead_above_2024_04", "fallowmere_centred_2024_05",
+        "gorsebrook_below_2024_06"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
