@@ -240,8 +240,11 @@ void TTableReader::placeBlocks()
         return;
     std::vector<QString> descriptions =
         DescriptionsOfBlocks(m_blockLines, layout, static_cast<int>(m_table.rows.size()));
-    for (std::size_t k = 0; k < m_table.rows.size(); ++k)
-        m_table.rows[k].description = std::move(descriptions[k]);
+    for (const TBlockLine& line : m_blockLines) {
+        if (line.row >= 0)
+            m_table.rows[static_cast<std::size_t>(line.row)].description =
+                std::move(descriptions[static_cast<std::size_t>(line.row)]);
+    }
     m_table.blocks = layout.placement;
 }
 
@@ -313,7 +316,10 @@ void TTableReader::takeLine(const TLineCells& cells)
     }
     m_pending.clear();
     m_rowsOnPage = true;
-    m_blockLines.push_back({static_cast<int>(m_table.rows.size()), cells.description});
+    // A balance line ('Balance brought forward' over the first block) is
+    // one line of its own, in no block.
+    if (row.balanceKind == TBalanceLineKind::None)
+        m_blockLines.push_back({static_cast<int>(m_table.rows.size()), cells.description});
     m_table.rows.push_back(std::move(row));
 }
 

@@ -6,7 +6,8 @@ belongs. For the description-block tests (tests/parser/statements_test.cpp).
 Rendered with the project's statement maker:
 make.py OUTDIR description_block_statements.py
 
-  elmstead_above_2024_04    blocks above their amount line, US numbers
+  elmstead_above_2024_04    blocks above their amount line under a first line
+                            'Balance brought forward', US numbers
   fallowmere_centred_2024_05  blocks of three lines centred on their amount
                               line, day/month dates, decimal comma
   gorsebrook_below_2024_06  blocks below their amount line, at the same pitch
@@ -39,6 +40,8 @@ def _table(self, t):
         self.y += t.get("title_gap", 16)
     self.ensure(40)
     self.table_header(t)
+    if t.get("opening_row"):
+        self.plain_row(t, {"desc": t["opening_row"], "balance": fmt_number(self.balance, t.get("numfmt", self.numfmt))})
     cols = t["columns"]
     self._prev_date = None
     for tx in t["rows"]:
@@ -60,7 +63,7 @@ def _table(self, t):
 stmtgen.Layout.table = _table
 
 
-def _statement(file, seed, place, start, end, numfmt, date_fmt, order, producer):
+def _statement(file, seed, place, start, end, numfmt, date_fmt, order, producer, opening_row=None):
     rng = random.Random(seed)
     s, e = D(start), D(end)
     rows = by_date(draw(rng, s, e, OUT, 12, -1), draw(rng, s, e, IN, 3, +1))
@@ -84,14 +87,15 @@ def _statement(file, seed, place, start, end, numfmt, date_fmt, order, producer)
             ("Opening balance", fmt_number(opening, numfmt)),
             ("Closing balance", fmt_number(closing, numfmt))]},
         "blocks": [{"type": "table", "title": "Your transactions", "columns": cols, "rows": rows,
-                    "date_fmt": date_fmt, "desc_place": place, "cont_lh": 10.5}],
+                    "date_fmt": date_fmt, "desc_place": place, "cont_lh": 10.5, "numfmt": numfmt,
+                    "opening_row": opening_row}],
         "notes": "descriptions of three lines %s their amount line, one pitch throughout" % place,
     }
 
 
 def above():
     return _statement("elmstead_above_2024_04", 6101, "above", "2024-04-01", "2024-04-30", "us", "%m/%d/%Y",
-                      "M/D/Y", "word")
+                      "M/D/Y", "word", opening_row="Balance brought forward")
 
 
 def centred():
