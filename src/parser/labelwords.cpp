@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Written out the way the phrase lists spell them.
@@ -62,26 +64,41 @@ void appendWord(QStringList& words, const QString& word)
 
 QStringList LabelWords(const QString& text)
 {
-    const QString upper = textutils::WithoutAccents(text.toUpper());
+    // Most labels are plain ASCII: capitals without the cost of removing
+    // accents.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const QString upper = ascii ? text.toUpper() : textutils::WithoutAccents(text.toUpper());
     QStringList words;
     bool lettersSpaced = true;
     int tokens = 0;
-    for (const QString& token : upper.simplified().split(u' ', Qt::SkipEmptyParts)) {
-        // "B/F" and "C/F" are one abbreviation, not two letters.
-        QString bare = token;
-        while (!bare.isEmpty() && !bare.front().isLetterOrNumber())
-            bare.remove(0, 1);
-        while (!bare.isEmpty() && !bare.back().isLetterOrNumber())
-            bare.chop(1);
-        if (bare.isEmpty())
+    QString word;
+    qsizetype k = 0;
+    const qsizetype size = upper.size();
+    while (k < size) {
+        while (k < size && upper.at(k).isSpace())
+            ++k;
+        qsizetype end = k;
+        while (end < size && !upper.at(end).isSpace())
+            ++end;
+        // The token without the signs around it ("(INCL", "BAL.").
+        qsizetype first = k;
+        qsizetype last = end;
+        while (first < last && !upper.at(first).isLetterOrNumber())
+            ++first;
+        while (last > first && !upper.at(last - 1).isLetterOrNumber())
+            --last;
+        k = end;
+        if (first == last)
             continue;
         ++tokens;
-        lettersSpaced = lettersSpaced && bare.size() == 1 && bare.front().isLetter();
+        lettersSpaced = lettersSpaced && last - first == 1 && upper.at(first).isLetter();
+        // "B/F" and "C/F" are one abbreviation, not two letters.
+        const QString bare = upper.mid(first, last - first);
         if (abbreviations().contains(bare)) {
             appendWord(words, bare);
             continue;
         }
-        QString word;
+        word.clear();
         for (const QChar c : bare) {
             if (c.isLetterOrNumber()) {
                 word += c;

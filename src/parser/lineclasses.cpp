@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -182,23 +183,77 @@ bool matchesAt(const QStringList& words, qsizetype at, const TPhrase& phrase)
     return true;
 }
 
-bool matches(const QStringList& words, const TPhrase& phrase)
+// Every phrase in the order they are asked, found by its first word or by
+// its words glued into one.
+struct TPhraseIndex {
+    std::vector<const TPhrase*> phrases;
+    std::size_t balanceCount = 0;  // the balance phrases come first
+    QHash<QString, std::vector<std::size_t>> byFirstWord;
+    QHash<QString, std::vector<std::size_t>> byGlued;
+};
+
+const TPhraseIndex& phraseIndex()
 {
-    if (phrase.words.isEmpty())
-        return false;
+    static const TPhraseIndex index = [] {
+        TPhraseIndex built;
+        for (const TPhrase& phrase : balancePhrases())
+            built.phrases.push_back(&phrase);
+        built.balanceCount = built.phrases.size();
+        for (const TPhrase& phrase : summaryPhrases())
+            built.phrases.push_back(&phrase);
+        for (std::size_t k = 0; k < built.phrases.size(); ++k) {
+            const TPhrase& phrase = *built.phrases[k];
+            if (phrase.words.isEmpty())
+                continue;
+            built.byFirstWord[phrase.words.front()].push_back(k);
+            if (phrase.words.size() > 1)
+                built.byGlued[phrase.glued].push_back(k);
+        }
+        return built;
+    }();
+    return index;
+}
+
+bool standsWhereItMay(const TPhrase& phrase, qsizetype at, qsizetype length, qsizetype words)
+{
     switch (phrase.place) {
     case TPlace::Whole:
-        return words == phrase.words || (words.size() == 1 && words.front() == phrase.glued);
+        return at == 0 && length == words;
     case TPlace::First:
-        return matchesAt(words, 0, phrase) || (!words.isEmpty() && words.front() == phrase.glued);
+        return at == 0;
     case TPlace::Anywhere:
-        for (qsizetype at = 0; at < words.size(); ++at) {
-            if (matchesAt(words, at, phrase) || words.at(at) == phrase.glued)
-                return true;
-        }
-        return false;
+        return true;
     }
     return false;
+}
+
+// The first phrase, in the order asked, that the words hold where it may
+// stand; firstOnly: only at the start. Returns the phrase's place in the
+// index, or the number of phrases when none.
+std::size_t firstPhraseIn(const QStringList& words, bool firstOnly)
+{
+    const TPhraseIndex& index = phraseIndex();
+    std::size_t best = index.phrases.size();
+    const qsizetype ends = firstOnly ? std::min<qsizetype>(words.size(), 1) : words.size();
+    for (qsizetype at = 0; at < ends; ++at) {
+        if (const auto it = index.byFirstWord.constFind(words.at(at)); it != index.byFirstWord.constEnd()) {
+            for (const std::size_t k : *it) {
+                const TPhrase& phrase = *index.phrases[k];
+                if (k < best && (firstOnly ? phrase.place != TPlace::Whole
+                                           : standsWhereItMay(phrase, at, phrase.words.size(), words.size()))
+                    && matchesAt(words, at, phrase))
+                    best = k;
+            }
+        }
+        if (const auto it = index.byGlued.constFind(words.at(at)); it != index.byGlued.constEnd()) {
+            for (const std::size_t k : *it) {
+                const TPhrase& phrase = *index.phrases[k];
+                if (k < best && (firstOnly ? phrase.place != TPlace::Whole : standsWhereItMay(phrase, at, 1, words.size())))
+                    best = k;
+            }
+        }
+    }
+    return best;
 }
 
 bool containsAny(const QStringList& words, const QStringList& any)
@@ -254,14 +309,12 @@ TLineClass ClassifyLine(const QString& text)
     if (words.isEmpty())
         return TLineClass::Transaction;
     const bool otherFigure = containsAny(words, otherFigureWords());
-    for (const TPhrase& phrase : balancePhrases()) {
-        if (matches(words, phrase))
-            return otherFigure ? TLineClass::Summary : phrase.lineClass;
-    }
-    for (const TPhrase& phrase : summaryPhrases()) {
-        if (matches(words, phrase))
-            return phrase.lineClass;
-    }
+    const TPhraseIndex& index = phraseIndex();
+    const std::size_t found = firstPhraseIn(words, false);
+    if (found < index.balanceCount)
+        return otherFigure ? TLineClass::Summary : index.phrases[found]->lineClass;
+    if (found < index.phrases.size())
+        return index.phrases[found]->lineClass;
     if (isTotalOfSomething(words))
         return TLineClass::OtherTotal;
     if (otherFigure && words.contains(u"BALANCE"_qs))
@@ -274,16 +327,7 @@ TLineClass ClassifyLine(const QString& text)
 bool StartsWithNonTransactionLabel(const QString& text)
 {
     const QStringList words = LabelWords(text);
-    if (words.isEmpty())
-        return false;
-    for (const auto* table : {&balancePhrases(), &summaryPhrases()}) {
-        for (const TPhrase& phrase : *table) {
-            if (phrase.place != TPlace::Whole && !phrase.words.isEmpty()
-                && (matchesAt(words, 0, phrase) || words.front().startsWith(phrase.glued)))
-                return true;
-        }
-    }
-    return false;
+    return !words.isEmpty() && firstPhraseIn(words, true) < phraseIndex().phrases.size();
 }
 
 QStringList LineLabelPhrases()

@@ -25,6 +25,18 @@ struct TRowFigures {
     std::vector<double> amounts;  // left to right, unsigned
 };
 
+// Whether a text holds a digit, a decimal mark and a digit in a row: the
+// only texts worth splitting for figures.
+bool holdsDecimalFigure(const QString& text)
+{
+    for (qsizetype k = 1; k + 1 < text.size(); ++k) {
+        const QChar mark = text.at(k);
+        if ((mark == u'.' || mark == u',') && text.at(k - 1).isDigit() && text.at(k + 1).isDigit())
+            return true;
+    }
+    return false;
+}
+
 // The figures of a row, left to right: its amount runs, and the amounts
 // inside a text run where the reader joined two cells ("412.60 63.00").
 std::vector<double> figuresOf(const TLine& line)
@@ -35,7 +47,7 @@ std::vector<double> figuresOf(const TLine& line)
             figures.push_back(std::fabs(run->AmountValue()));
             continue;
         }
-        if (!run->isText())
+        if (!run->isText() || !holdsDecimalFigure(run->Value()))
             continue;
         for (const QString& token : run->Value().split(u' ', Qt::SkipEmptyParts)) {
             double value = 0;
