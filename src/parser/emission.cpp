@@ -7,11 +7,11 @@
 #include "parser/descriptionpieces.h"
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
+#include "parser/lineclasses.h"
 #include "parser/ocrrowconfidence.h"
 #include "parser/parsercommons.h"
 #include "parser/parserstate.h"
 #include "parser/sectionwords.h"
-#include "parser/summarywords.h"
 #include "parser/tablemodel.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textline.h"
@@ -338,10 +338,7 @@ bool TTableEmitter::isDropped(const TParsedTransaction& x, bool carried) const
 {
     const QString text = x.Memo() + x.CheckNum();
     // A row is a line with a printed amount, 0.00 included.
-    return !x.HasAmount()
-        || (containsEntry(text, BalanceSummaryWords()) && !containsEntry(text, BalanceExceptionWords()))
-        || matchesExactly(text, NonRowWords())
-        || containsEntry(text, SummaryLineWords()) || matchesExactly(text, SummaryLineExactWords())
+    return !x.HasAmount() || ClassifyLine(x.Memo() + u' ' + x.CheckNum()) != TLineClass::Transaction
         || (carried && text.isEmpty())
         // Money out and money in on one undated line: the totals of the
         // two columns, whatever words the statement uses for them.

@@ -1,5 +1,6 @@
 #include "parser/headerrecognition.h"
 
+#include "parser/balancetables.h"
 #include "parser/elementarena.h"
 #include "parser/keywordlists.h"
 #include "parser/sectionwords.h"
@@ -376,7 +377,7 @@ bool FindHeader(TCompleteTable& table, TPage& page, TTextElement* first, int& if
     }
     resolveCreditAmountConflict(header);
     ifirst = resume;
-    if (header.HasText(QStringLiteral("DUE DATE")))
-        table.skip = true;  // a payment-due table, not transactions
+    if (header.HasText(QStringLiteral("DUE DATE")) || HeadsBalanceTable(table.HeaderMap()))
+        table.skip = true;  // a payment-due table or one of balances, not transactions
     return true;
 }

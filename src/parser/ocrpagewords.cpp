@@ -1,20 +1,19 @@
 #include "parser/ocrpagewords.h"
 
-#include "parser/balancelines.h"
 #include "parser/keywordlists.h"
+#include "parser/lineclasses.h"
 #include "parser/ocrwords.h"
 #include "parser/sectionwords.h"
-#include "parser/summarywords.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 
 const TOcrVocabulary& StatementOcrVocabulary()
 {
     static const TOcrVocabulary vocabulary([] {
-        QStringList words = BalanceLinePhrases();
+        QStringList words = LineLabelPhrases();
         for (const QString* list :
              {&HeaderWords(), &SureHeaderWords(), &HeaderNeighbourWords(), &DescriptionColumnWords(),
-              &SectionEndWords(), &BalanceSummaryWords(), &SummaryLineWords(), &SummaryLineExactWords(),
+              &SectionEndWords(), &BalanceSummaryWords(),
               &WithdrawalSectionWords(), &DepositSectionWords(), &TotalsWords(), &AccountActivityWords(),
               &MonthWords()})
             words += KeywordEntries(*list);

@@ -9,6 +9,7 @@
 #include "parser/titlebands.h"
 #include "textvalues/amountmarks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -267,6 +268,8 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         transactions.append(x.release());
     }
     result.rows = static_cast<int>(chosen->transactions.size());
+    result.blocksPlacedByRows = std::any_of(tables.begin(), tables.end(),
+        [](const TReadTable& table) { return table.blocks != TBlockPlacement::Below; });
     result.balances = chosen->balances;
     result.proof = chosen->proof;
     return result;

@@ -23,6 +23,9 @@
 
 struct TGeometricReading {
     int rows = 0;                // transactions of the reading
+    // A table's description blocks stand above or around their amount
+    // lines, as its own lines show (descriptionblocks.h).
+    bool blocksPlacedByRows = false;
     TStatementBalances balances;
     TBalanceProof proof;
     bool Proven() const { return proof.Holds(); }

@@ -4,8 +4,8 @@
 #include "parser/elementarena.h"
 #include "parser/keywordlists.h"
 #include "parser/keywordmatch.h"
+#include "parser/lineclasses.h"
 #include "parser/parserstate.h"
-#include "parser/summarywords.h"
 #include "parser/tablemodel.h"
 #include "pdftext/elementcomparers.h"
 #include "pdftext/geometry.h"
@@ -308,7 +308,7 @@ std::unique_ptr<TLine> TCompleteTable::FindLine(TPage& page, TTextElement* first
         if (p->Top > row->Middle) {
             if (startsWithEntry(p->Value(), SectionEndWords())
                 || startsWithEntry(p->Value(), BalanceSummaryWords())
-                || startsWithEntry(p->Value(), SummaryLineWords()))
+                || StartsWithNonTransactionLabel(p->Value()))
                 break;
             if (rowFirst->ElementType() != tetext && rowFirst->Right() > p->Left)
                 break;

@@ -123,15 +123,3 @@ const QString& CreditTypeWords()
         u"CRÉDITO"});
     return list;
 }
-
-const QString& BalanceExceptionWords()
-{
-    static const QString list = QuotedKeywordList({u"CREDIT BALANCE", u"DEBIT BALANCE"});
-    return list;
-}
-
-const QString& NonRowWords()
-{
-    static const QString list = QuotedKeywordList({u"NIL", u"TOTAL"});
-    return list;
-}

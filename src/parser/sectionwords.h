@@ -34,7 +34,3 @@ const QString& IgnoredTitleWords();
 const QString& DebitTypeWords();
 // Texts of a type column that make a row money in. (10 entries)
 const QString& CreditTypeWords();
-// Balance-like texts that are nevertheless transactions. (2 entries)
-const QString& BalanceExceptionWords();
-// Row texts that are never transactions. (2 entries)
-const QString& NonRowWords();

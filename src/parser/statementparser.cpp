@@ -8,12 +8,14 @@
 #include "parser/emission.h"
 #include "parser/headerrecognition.h"
 #include "parser/labelledbalances.h"
+#include "parser/linesaboverows.h"
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
 #include "parser/ocrpagewords.h"
 #include "parser/pagesnapshot.h"
 #include "parser/parserstate.h"
 #include "parser/readingchooser.h"
+#include "parser/repaymentschedules.h"
 #include "parser/sections.h"
 #include "parser/statementend.h"
 #include "parser/statementperiod.h"
@@ -80,20 +82,25 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
     // reading is enough.
     TTransactionList found;
     Run(pages, found);
+    const bool linesAboveRows = PrintsLinesAboveFirstRows(pages, m_completeTables, m_tablePages);
     pages.clear();
 
     // A walk whose balances agree but that read no description at all took
     // the description column for another: the other reading may give them.
+    // Nor does the walk read descriptions printed above their amount line.
     const bool walkProven = provenByBalances(found, m_balances);
-    if ((!walkProven || !readsAnyDescription(found)) && m_parts.size() == 1)
-        preferProvenGeometry(snapshot.Restore(), found, walkProven);
+    const bool describedByWalk = readsAnyDescription(found);
+    const bool askBlocks = walkProven && describedByWalk && linesAboveRows;
+    if ((!walkProven || !describedByWalk || askBlocks) && m_parts.size() == 1)
+        preferProvenGeometry(snapshot.Restore(), found, walkProven, askBlocks);
     if (m_parts.size() == 1)
         dropRowsAfterStatementEnd(found);
     transactions.append(found);
     return true;
 }
 
-void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven)
+void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven,
+    bool onlyForBlocks)
 {
     // The runs are typed with the document's own conventions, as for the walk.
     TDateHelper::ConsiderDotAsSeparator(true);
@@ -114,8 +121,11 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
     // The walk's reading stays unless the balances prove the other one, or
     // the walk found nothing at all; a proven walk gives way only to a
     // proven reading of as many rows.
-    const bool better = walkProven ? reading.Proven() && reading.rows == found.size()
-                                   : reading.Proven() || found.isEmpty();
+    // Asked only for where the descriptions stand, it must have found them
+    // standing above or around their amount lines.
+    const bool better = walkProven
+        ? reading.Proven() && reading.rows == found.size() && (!onlyForBlocks || reading.blocksPlacedByRows)
+        : reading.Proven() || found.isEmpty();
     if (reading.rows == 0 || !better) {
         freeTransactions(read);
         return;
@@ -184,6 +194,7 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     }
 
     const int firstRow = static_cast<int>(transactions.size());
+    DropRepaymentScheduleRows(m_completeTables);
     // Whose account it is, read before emission: a PDF of several accounts
     // is emitted in parts, each starting below the place that names it.
     const std::vector<TTableSpan> spans = tableSpans();

@@ -111,7 +111,7 @@ private:
     // as extracted when the printed balances prove that one and not the
     // walk's, or when the walk found nothing; a proven walk (walkProven)
     // gives way only to a proven reading of as many rows.
-    void preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven);
+    void preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven, bool onlyForBlocks);
     // Drops rows read after the statement's end (statementend.h) from the
     // reading of a statement of one account.
     void dropRowsAfterStatementEnd(TTransactionList& found);

@@ -2,6 +2,7 @@
 
 #include "model/statementbalances.h"
 #include "parser/balancelines.h"
+#include "parser/titledbalances.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
 
@@ -63,6 +64,16 @@ TSummaryBalances FindSummaryBalances(const TPageList& pages)
         readPage(*pages.front(), summary);
     if (pages.size() > 1 && pages.back())
         readPage(*pages.back(), summary);
+    // Failing a label with its value beside it, a value under its title.
+    for (const TPage* page : {pages.front().get(), pages.back().get()}) {
+        if (page == nullptr || (summary.opening && summary.closing))
+            continue;
+        const TTitledBalances titled = FindBalancesUnderTitles(*page);
+        if (!summary.opening)
+            summary.opening = titled.opening;
+        if (!summary.closing)
+            summary.closing = titled.closing;
+    }
     return summary;
 }
 

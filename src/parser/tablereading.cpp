@@ -201,6 +201,7 @@ private:
     void startTable(std::vector<TColumnBand> columns, std::vector<TColumnBand> titles, int section);
     void takeLine(const TLineCells& cells);
     void closeTable();
+    void placeBlocks();
 
     std::vector<TReadTable> m_tables;
     std::vector<TColumnBand> m_columns;
@@ -213,6 +214,8 @@ private:
     TReadTable m_table;
     // Description lines not yet given to a row.
     QString m_pending;
+    // The open table's lines in printed order, for where its blocks stand.
+    std::vector<TBlockLine> m_blockLines;
     bool m_rowsOnPage = false;
     TDateTime m_lastDate = 0;
 };
@@ -222,6 +225,9 @@ void TTableReader::closeTable()
     if (m_open && !m_pending.isEmpty() && !m_table.rows.empty())
         appendText(m_table.rows.back().description, m_pending);
     m_pending.clear();
+    if (m_open && !m_table.rows.empty())
+        placeBlocks();
+    m_blockLines.clear();
     if (m_open && !m_table.rows.empty()) {
         DateRowsByChosenColumn(m_table, m_period);
         TakeFullerAmountColumn(m_table);
@@ -229,6 +235,23 @@ void TTableReader::closeTable()
     }
     m_table = TReadTable();
     m_open = false;
+}
+
+// Blocks above or around their amount lines take their lines again, as
+// the table's own lines place them.
+void TTableReader::placeBlocks()
+{
+    const TBlockLayout layout = LearnBlockLayout(m_blockLines);
+    if (layout.placement == TBlockPlacement::Below)
+        return;
+    std::vector<QString> descriptions =
+        DescriptionsOfBlocks(m_blockLines, layout, static_cast<int>(m_table.rows.size()));
+    for (const TBlockLine& line : m_blockLines) {
+        if (line.row >= 0)
+            m_table.rows[static_cast<std::size_t>(line.row)].description =
+                std::move(descriptions[static_cast<std::size_t>(line.row)]);
+    }
+    m_table.blocks = layout.placement;
 }
 
 void TTableReader::startTable(std::vector<TColumnBand> columns, std::vector<TColumnBand> titles, int section)
@@ -261,8 +284,11 @@ void TTableReader::takeLine(const TLineCells& cells)
     if (!money && !row.balance) {
         // A description line: a date printed alone on it (a value date
         // under the booking date) dates nothing.
-        if (m_rowsOnPage || m_table.rows.empty())
+        if (m_rowsOnPage || m_table.rows.empty()) {
             appendText(m_pending, cells.description);
+            if (!cells.description.isEmpty())
+                m_blockLines.push_back({-1, cells.description});
+        }
         return;
     }
     row.balanceKind = ClassifyBalanceLine(cells.description);
@@ -305,6 +331,10 @@ void TTableReader::takeLine(const TLineCells& cells)
     }
     m_pending.clear();
     m_rowsOnPage = true;
+    // A balance line ('Balance brought forward' over the first block) is
+    // one line of its own, in no block.
+    if (row.balanceKind == TBalanceLineKind::None)
+        m_blockLines.push_back({static_cast<int>(m_table.rows.size()), cells.description});
     m_table.rows.push_back(std::move(row));
 }
 

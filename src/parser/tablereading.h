@@ -17,7 +17,8 @@
 // figure. A column whose title no list knows still takes its runs. A line with money in a money column is a row; lines
 // with text only are the lines of a description, attached to the row
 // below them when that row prints no description of its own, else to the
-// row above. A row without a date takes the date of the row before it.
+// row above, unless the table's first and last rows show its blocks
+// standing above or around their amount lines (descriptionblocks.h). A row without a date takes the date of the row before it.
 // Rows whose description names a balance or a total are the statement's
 // balance lines, not transactions; so is an undated row that begins with
 // a totals word. A table under a heading of balances ('Daily Ending
@@ -29,9 +30,10 @@
 // table's rows are all read. Reads the date settings of TDateHelper through the
 // runs. Main thread only.
 
-#include "parser/columntitles.h"
 #include "parser/balancelines.h"
+#include "parser/columntitles.h"
 #include "parser/datecolumnchoice.h"
+#include "parser/descriptionblocks.h"
 #include "textvalues/datetime.h"
 
 #include <QString>
@@ -84,6 +86,9 @@ struct TReadTable {
     int section = 0;
     // What the titles of its date columns say, left to right.
     std::vector<TDateColumnMeaning> dateMeanings;
+    // Where the table's description blocks stand against their amount
+    // lines, as its own lines show (descriptionblocks.h).
+    TBlockPlacement blocks = TBlockPlacement::Below;
 };
 
 // The tables of the pages in document order; none when no title row with

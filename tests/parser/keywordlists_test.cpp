@@ -1,5 +1,4 @@
 #include "parser/keywordlists.h"
-#include "parser/summarywords.h"
 #include "textvalues/datehelper.h"
 #include "textvalues/matchhelper.h"
 
@@ -41,8 +40,6 @@ const TListCount kListCounts[] = {
     {"CardWords", CardWords, 40},
     {"CardExceptionWords", CardExceptionWords, 2},
     {"AccountWords", AccountWords, 8},
-    {"SummaryLineWords", SummaryLineWords, 83},
-    {"SummaryLineExactWords", SummaryLineExactWords, 10},
 };
 
 class KeywordListCount : public ::testing::TestWithParam<TListCount> {};

@@ -117,6 +117,20 @@ const TExpectedVerdict kVerdicts[] = {
     // worked example) end where the balances reach the printed closing.
     {"fernhill_pending_box_2024_03", TProofVerdict::Proven},
     {"lindenau_fee_example_2023_10", TProofVerdict::Proven},
+    // Balances under the summary box's column titles, a grid of daily
+    // balances after the table that gives no rows.
+    {"bramblewood_checking_2023_09", TProofVerdict::Proven},
+    // Charges named "BALANCE PROTECTION" and "BALANCE TRANSFER" are rows;
+    // the statement prints no balance to choose them by.
+    {"moorcroft_card_2015_06", TProofVerdict::NoBalances},
+    // A loan repayment schedule after the rows gives none of its own; no
+    // balance is printed.
+    {"quillon_schedule_2024_05", TProofVerdict::NoBalances},
+    // Descriptions of three lines above, around and below the line of their
+    // date and amounts, all at one pitch.
+    {"elmstead_above_2024_04", TProofVerdict::Proven},
+    {"fallowmere_centred_2024_05", TProofVerdict::Proven},
+    {"gorsebrook_below_2024_06", TProofVerdict::Proven},
 };
 
 QString letters(const QString& text)
@@ -344,6 +358,15 @@ TEST_F(StatementsTest, ARowCutFromThePageDoesNotAddUpAndIsNamed)
     EXPECT_EQ(proof.rows[9], TRowCheck::Confirmed);
 }
 
+TEST_F(StatementsTest, ALoanScheduleWithoutTitlesGivesNoTransactions)
+{
+    // Twelve instalments, each its interest plus its principal, the balance
+    // owing falling by the principal: a schedule, not an account's rows.
+    TPDFStatementParser parser;
+    EXPECT_TRUE(parser.Parse(testpaths::dataFile(QStringLiteral("hollins_loan_schedule_2024.pdf")), found));
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " rows, the first " << qPrintable(describe(*found.front()));
+}
+
 // Shows the tables one statement yields (header, flags, rows) while one
 // looks into a difference: BRISVEL_STATEMENT=name test_parser
 // --gtest_also_run_disabled_tests --gtest_filter='*DumpTables'.
@@ -387,7 +410,9 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleStatements,
         "vaigai_savings_2024_01", "felsegg_kontoauszug_2024_03", "rivoire_releve_2024_05", "corran_card_2023_12",
         "quarry_hill_checking_2024_06", "ordinal_days_current_2022_03", "wrenfield_untitled_2024_02",
         "lindqvist_untitled_2024_03", "tarnby_narrow_titles_2024_04", "fernhill_pending_box_2024_03",
-        "lindenau_fee_example_2023_10"),
+        "lindenau_fee_example_2023_10", "bramblewood_checking_2023_09", "moorcroft_card_2015_06",
+        "quillon_schedule_2024_05", "elmstead_above_2024_04", "fallowmere_centred_2024_05",
+        "gorsebrook_below_2024_06"),
     [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
