@@ -200,7 +200,9 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
 {
     if (k == m_roles.date || k == m_roles.postingDate) {
         const TDateTime d = r.DateValue();
-        if (d > 0) {
+        if (OcrDateContradicts(x, d, r.OcrConfidence, carried)) {
+            NoteOcrDatesDisagree(x);
+        } else if (d > 0) {
             x.SetDate(d);
             NoteOcrDate(x, r.OcrConfidence);
             m_state.carriedDate = d;
@@ -360,6 +362,7 @@ void TTableEmitter::emitLine(const TLine& line)
         if (third)
             fillSecond(x3, k, r, c.date3, c.amount3, c.check3, c.description3, c.type3);
     }
+    NoteCarriedDate(*x, carried);
 
     // A description's second line printed as a row of its own.
     if (m_previous != nullptr && !x->HasAmount() && x->Date() > 0 && !x->Memo().isEmpty()) {

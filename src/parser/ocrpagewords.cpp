@@ -1,6 +1,7 @@
 #include "parser/ocrpagewords.h"
 
 #include "parser/balancelines.h"
+#include "parser/columntitles.h"
 #include "parser/keywordlists.h"
 #include "parser/ocrwords.h"
 #include "parser/sectionwords.h"
@@ -18,6 +19,7 @@ const TOcrVocabulary& StatementOcrVocabulary()
               &WithdrawalSectionWords(), &DepositSectionWords(), &TotalsWords(), &AccountActivityWords(),
               &MonthWords()})
             words += KeywordEntries(*list);
+        words += ColumnTitleWords();
         return words;
     }());
     return vocabulary;

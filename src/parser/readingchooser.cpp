@@ -212,6 +212,7 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
             TParsedAccount::GetAccountLabel(QString(), QString(), QString()), QString());
         x->SetDate(row.row->date);
         NoteOcrDate(*x, row.row->dateOcrConfidence);
+        NoteCarriedDate(*x, !row.row->dated);
         for (const std::optional<TMoneyCell>* cell : {&row.row->amount, &row.row->debit, &row.row->credit}) {
             if (*cell)
                 NoteOcrAmount(*x, (*cell)->ocrConfidence);
