@@ -362,6 +362,14 @@ void TTableEmitter::emitLine(const TLine& line)
         if (third)
             fillSecond(x3, k, r, c.date3, c.amount3, c.check3, c.description3, c.type3);
     }
+    if (carried && OcrDateUnreadable(line, c.date)) {
+        if (const TDateTime valueDate = OcrValueDate(line, c.valueDate); valueDate > 0) {
+            // The row's own value date rather than the row above's date.
+            x->SetDate(valueDate);
+            NoteOcrDatesDisagree(*x);
+            carried = false;
+        }
+    }
     NoteCarriedDate(*x, carried);
 
     // A description's second line printed as a row of its own.

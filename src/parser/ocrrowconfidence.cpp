@@ -1,6 +1,9 @@
 #include "parser/ocrrowconfidence.h"
 
 #include "model/parsedtransaction.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textline.h"
+#include "textvalues/textutils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,32 @@ bool OcrDateContradicts(const TParsedTransaction& transaction, TDateTime date, f
     // December posted in January reads a year apart.
     const double apart = std::fabs(date - transaction.Date());
     return std::min({apart, std::fabs(apart - 365), std::fabs(apart - 366)}) > kOcrDatesApart;
+}
+
+namespace {
+
+const TTextElement* runOf(const TLine& row, int column)
+{
+    if (column < 0 || static_cast<std::size_t>(column) >= row.Texts.size())
+        return nullptr;
+    return row.Texts[static_cast<std::size_t>(column)];
+}
+
+}  // namespace
+
+bool OcrDateUnreadable(const TLine& row, int dateColumn)
+{
+    const TTextElement* run = runOf(row, dateColumn);
+    return run != nullptr && run->OcrConfidence >= 0 && !textutils::Trim(run->Value()).isEmpty()
+        && run->DateValue() <= 0;
+}
+
+TDateTime OcrValueDate(const TLine& row, int valueDateColumn)
+{
+    const TTextElement* run = runOf(row, valueDateColumn);
+    if (run == nullptr || run->OcrConfidence < 0)
+        return 0;
+    return std::max<TDateTime>(0, run->DateValue());
 }
 
 void NoteOcrDatesDisagree(TParsedTransaction& transaction)

@@ -5,6 +5,7 @@
 
 #include "textvalues/datetime.h"
 
+class TLine;
 class TParsedTransaction;
 
 // A row's two dates (a transaction and a posting date, a booking and a
@@ -16,6 +17,14 @@ constexpr int kOcrDatesApart = 31;
 // other date of the row read from a run of this confidence by OCR, lies
 // further from it than any posting lag: date is not to replace it.
 bool OcrDateContradicts(const TParsedTransaction& transaction, TDateTime date, float confidence, bool carried);
+// The run in the row's date column holds text OCR read that is no date (a
+// date with a digit misread, "98/03/2024"): the row printed a date, the
+// engine could not read it.
+bool OcrDateUnreadable(const TLine& row, int dateColumn);
+// The date of the row's value date column when OCR read one there, else 0.
+// Stands in for a booking date OCR could not read: it lies a few days from
+// it, where the row above's date may lie weeks away.
+TDateTime OcrValueDate(const TLine& row, int valueDateColumn);
 // The row's two dates disagreed: the one kept is as doubtful as a date read
 // with no confidence.
 void NoteOcrDatesDisagree(TParsedTransaction& transaction);

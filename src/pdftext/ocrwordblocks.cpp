@@ -131,6 +131,21 @@ QString withoutDoubtfulDash(const TOcrWord& word)
     return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
 }
 
+// Two dates side by side are two columns (a booking and a value date), however
+// narrow the gap between them: nothing prints two dates as one phrase
+// without a word or a dash between them. A date of three fields counts by
+// its shape alone: one misread digit ("98/03/2024") must not run the two
+// columns into one.
+bool twoDates(const TOcrWord& left, const TOcrWord& right, QChar decimalMark)
+{
+    static const QRegularExpression fullDate(QStringLiteral("^\\d{1,4}([./-])\\d{1,2}\\1\\d{2,4}$"));
+    const auto isDate = [decimalMark](const TOcrWord& word) {
+        const QString text = OcrDateText(OcrNumberText(word.text, decimalMark));
+        return OcrIsDateShape(text) || fullDate.match(text).hasMatch();
+    };
+    return isDate(left) && isDate(right);
+}
+
 struct TLineWords {
     std::vector<const TOcrWord*> words;
 };
@@ -176,8 +191,8 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
-            while (last + 1 < words.size()
-                   && words[last + 1]->box.left - words[last]->box.right <= gap)
+            while (last + 1 < words.size() && words[last + 1]->box.left - words[last]->box.right <= gap
+                   && !twoDates(*words[last], *words[last + 1], decimalMark))
                 ++last;
             TPdfTextBlock block;
             int top = OcrWordTop(*words[first], letterHeight);
@@ -189,7 +204,12 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
                 confidence = std::min(confidence, words[i]->confidence);
             }
             block.text = joinedText(texts, decimalMark);
-            const double left = OcrInkLeft(*words[first], withoutDoubtfulDash(*words[first])) * scaleX;
+            // A speck the text dropped ("- CARD") does not stand where the print does.
+            const std::size_t ink = isLoneMark(words[first]->text) && last > first
+                    && !block.text.startsWith(words[first]->text)
+                ? first + 1
+                : first;
+            const double left = OcrInkLeft(*words[ink], withoutDoubtfulDash(*words[ink])) * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;
             const double lower = pageHeight - baseline * scaleY;

@@ -137,6 +137,25 @@ TEST_F(OcrRowConfidenceTest, TwoDatesOfARowMonthsApartAreDoubtful)
     EXPECT_EQ(DateOf(transactions[3]->Date()), EncodeDate(2024, 4, 20));
 }
 
+// A booking date OCR misread into no date ("98/03/2024"): the row's own
+// value date stands in, doubtful, rather than the row above's date. An
+// empty booking date (one date a day) still carries the row above's.
+TEST_F(OcrRowConfidenceTest, AnUnreadableBookingDateGivesWayToTheRowsValueDate)
+{
+    titles({"Date", "Value Date", "Description", "Amount"});
+    row({{"2024-03-01", 96}, {"2024-03-01", 96}, {"RENT", 90}, {"-500.00", 96}});
+    row({{"2024-98-03", 91}, {"2024-03-09", 96}, {"CASH", 90}, {"-160.00", 96}});
+    row({{"", -1}, {"2024-03-12", 96}, {"CASH", 90}, {"-20.00", 96}});
+    EmitTable(table(), state, transactions);
+    ASSERT_EQ(transactions.size(), 3);
+
+    EXPECT_EQ(DateOf(transactions[1]->Date()), EncodeDate(2024, 3, 9));
+    EXPECT_FALSE(transactions[1]->OcrConfidence().dateCarried);
+    EXPECT_TRUE(transactions[1]->OcrConfidence().DateDoubtful());
+    EXPECT_EQ(DateOf(transactions[2]->Date()), EncodeDate(2024, 3, 1));
+    EXPECT_TRUE(transactions[2]->OcrConfidence().dateCarried);
+}
+
 TEST_F(OcrRowConfidenceTest, TheReaderByGeometryNotesADateCarriedFromTheRowAbove)
 {
     TPageList pages;

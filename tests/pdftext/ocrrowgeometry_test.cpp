@@ -92,6 +92,28 @@ TEST(OcrRowGeometryTest, AWordBoxReachingIntoTheLineAboveJoinsNoColumns)
         EXPECT_NEAR(block.bounds[5], 300 - 410 * 0.24, 1e-9) << block.text.toStdString();
 }
 
+TEST(OcrRowGeometryTest, TwoDatesSideBySideAreTwoColumnsHoweverNarrowTheGap)
+{
+    // Booking and value date 17 pixels apart, as far as the words of the
+    // description: the gap cannot tell them apart, being dates does.
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(
+        pageOf({word("31/03/2024", 168, 368), word("31/03/2024", 385, 585), word("COMPRA", 620, 771),
+            word("SUPERMERCADO", 785, 1079)}),
+        720, 300);
+    EXPECT_EQ(textsOf(blocks), QStringList({QStringLiteral("31/03/2024"), QStringLiteral("31/03/2024"),
+                                   QStringLiteral("COMPRA SUPERMERCADO")}));
+    EXPECT_NEAR(blocks[1].bounds[0], 385 * 0.24, 1e-9);
+
+    // A date with a digit misread is still a date's shape.
+    const std::vector<TPdfTextBlock> misread = OcrWordBlocks(
+        pageOf({word("98/03/2024", 168, 368), word("09/03/2024", 385, 585)}), 720, 300);
+    EXPECT_EQ(textsOf(misread), QStringList({QStringLiteral("98/03/2024"), QStringLiteral("09/03/2024")}));
+    // Words that are no dates keep to the gaps.
+    const std::vector<TPdfTextBlock> words = OcrWordBlocks(
+        pageOf({word("REF", 168, 250), word("4411/2024", 267, 467)}), 720, 300);
+    EXPECT_EQ(textsOf(words), QStringList({QStringLiteral("REF 4411/2024")}));
+}
+
 TEST(OcrRowGeometryTest, DustBeforeAWordMovesItsLeftEdgeToTheInk)
 {
     // "“TARJETA": the quote's share of the box is one eighth.
@@ -99,6 +121,14 @@ TEST(OcrRowGeometryTest, DustBeforeAWordMovesItsLeftEdgeToTheInk)
     ASSERT_EQ(blocks.size(), 1U);
     EXPECT_EQ(blocks[0].text, QStringLiteral("TARJETA"));
     EXPECT_NEAR(blocks[0].bounds[0], 625 * 0.24, 1e-9);
+
+    // A speck standing before the block's first word, dropped from its text.
+    const std::vector<TPdfTextBlock> speck =
+        OcrWordBlocks(pageOf({word("-", 350, 355, 425, 79), word("CARD", 368, 465), word("4417", 478, 555)}), 720,
+            300);
+    ASSERT_EQ(speck.size(), 1U);
+    EXPECT_EQ(speck[0].text, QStringLiteral("CARD 4417"));
+    EXPECT_NEAR(speck[0].bounds[0], 368 * 0.24, 1e-9);
 }
 
 TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
