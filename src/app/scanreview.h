@@ -32,10 +32,12 @@ struct TScanReview {
 // carries a confidence of its own; when no row of the statement carries one
 // (a reader that does not pass confidences on), every row is.
 //
-// A low-confidence date is always doubtful: nothing else checks a date. A
-// low-confidence amount is doubtful unless the printed balances prove it
-// (its statement proven or repaired and its row confirmed) or mended it:
-// the balances then vouch for its digits better than the engine could.
+// A low-confidence date is always doubtful, and so is a date carried from
+// the row above where the row showed none the engine read: nothing else
+// checks a date. A low-confidence amount is doubtful unless the printed
+// balances prove it (its statement proven or repaired and its row
+// confirmed) or mended it: the balances then vouch for its digits better
+// than the engine could.
 std::vector<TScanReview> ReviewScannedRows(const TStatementProof& statement);
 
 // The reviews of every transaction of the session's statements.

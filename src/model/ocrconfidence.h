@@ -9,11 +9,16 @@
 struct TOcrConfidence {
     float date = -1;
     float amount = -1;
+    // The row printed no date the reading could read: it has the date of
+    // the row above. On a scan nothing checks such a date (the balances
+    // say nothing of dates), so it is as doubtful as a date read unsurely.
+    bool dateCarried = false;
 
     // Some value of the row was read by OCR.
     bool IsFromScan() const { return date >= 0 || amount >= 0; }
     // The weaker of the two known confidences; -1 when neither is known.
     float Weakest() const;
+    // A date read with low confidence, or carried from the row above.
     bool DateDoubtful() const;
     bool AmountDoubtful() const;
 };

@@ -118,6 +118,33 @@ const QHash<QString, TTitleRole>& rolesByEnglishTitle()
 
 }  // namespace
 
+QStringList ColumnTitleWords()
+{
+    // A title that begins another one leaves a word of its own behind only
+    // when both are real words, not a few letters of an abbreviation
+    // ('dataoper').
+    constexpr qsizetype kShortestFirst = 4;
+    constexpr qsizetype kShortestRest = 5;
+    QStringList titles;
+    for (const TTitles* groups : {std::begin(kTitles), std::begin(kEnglishTitles)}) {
+        const std::size_t count = groups == std::begin(kTitles) ? std::size(kTitles) : std::size(kEnglishTitles);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (const char16_t* title : groups[i].titles)
+                titles << QString::fromUtf16(title);
+        }
+    }
+    QStringList words = titles;
+    for (const QString& title : std::as_const(titles)) {
+        for (const QString& first : std::as_const(titles)) {
+            if (first.size() >= kShortestFirst && title.size() - first.size() >= kShortestRest
+                && title.startsWith(first))
+                words << title.mid(first.size());
+        }
+    }
+    words.removeDuplicates();
+    return words;
+}
+
 QString FoldedTitle(const QString& title)
 {
     constexpr qsizetype kLongestTitle = 45;

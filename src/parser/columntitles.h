@@ -9,6 +9,7 @@
 // known titles of that role; nothing is guessed from a part of it.
 
 #include <QString>
+#include <QStringList>
 
 enum class TTitleRole {
     None,
@@ -22,6 +23,12 @@ enum class TTitleRole {
     Direction,    // a column holding only a debit or credit mark: Af/Bij, S/H, Dr/Cr
     Reference,
 };
+
+// The words the titles are made of, folded: every title, and what is left
+// of a title of two words once a title it begins with is taken off
+// ('fechaoperacion' gives 'operacion'). For telling misread title words
+// from others; includes words too short to tell (the caller's to drop).
+QStringList ColumnTitleWords();
 
 // The title as it is compared: see above.
 QString FoldedTitle(const QString& title);

@@ -249,7 +249,9 @@ void TTableEmitter::fillFirst(TParsedTransaction& x, int k, const TTextElement& 
             if (d <= 0 || (x.Date() > 0 && !carried))
                 return;
         }
-        if (d > 0) {
+        if (OcrDateContradicts(x, d, r.OcrConfidence, carried)) {
+            NoteOcrDatesDisagree(x);
+        } else if (d > 0) {
             x.SetDate(d);
             NoteOcrDate(x, r.OcrConfidence);
             m_state.carriedDate = d;
@@ -407,6 +409,15 @@ void TTableEmitter::emitLine(const TLine& line)
         if (third)
             fillSecond(x3, k, r, c.date3, c.amount3, c.check3, c.description3, c.type3);
     }
+    if (carried && OcrDateUnreadable(line, c.date)) {
+        if (const TDateTime valueDate = OcrValueDate(line, c.valueDate); valueDate > 0) {
+            // The row's own value date rather than the row above's date.
+            x->SetDate(valueDate);
+            NoteOcrDatesDisagree(*x);
+            carried = false;
+        }
+    }
+    NoteCarriedDate(*x, carried);
 
     // A description's second line printed as a row of its own.
     if (m_previous != nullptr && !x->HasAmount() && x->Date() > 0 && !x->Memo().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "parser/ocrpagewords.h"
 
+#include "parser/columntitles.h"
 #include "parser/keywordlists.h"
 #include "parser/lineclasses.h"
 #include "parser/ocrwords.h"
@@ -17,6 +18,7 @@ const TOcrVocabulary& StatementOcrVocabulary()
               &WithdrawalSectionWords(), &DepositSectionWords(), &TotalsWords(), &AccountActivityWords(),
               &MonthWords()})
             words += KeywordEntries(*list);
+        words += ColumnTitleWords();
         return words;
     }());
     return vocabulary;

@@ -7,8 +7,9 @@
 
 class TOcrVocabulary;
 
-// The words the statement's labels are found by: column titles, section
-// and totals titles, balance and summary lines, month names.
+// The words the statement's labels are found by: column titles (in every
+// language they are read in), section and totals titles, balance and
+// summary lines, month names.
 const TOcrVocabulary& StatementOcrVocabulary();
 
 // Repairs the words of every text run of the pages read by OCR; runs

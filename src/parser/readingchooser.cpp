@@ -240,6 +240,7 @@ TGeometricReading ReadByGeometry(const TPageList& pages, bool card, const TSumma
         x->SetDate(row.row->date);
         x->SetUserDateDays(row.row->userDateDays);
         NoteOcrDate(*x, row.row->dateOcrConfidence);
+        NoteCarriedDate(*x, !row.row->dated);
         for (const std::optional<TMoneyCell>* cell :
             {chosen->rule.otherAmount && row.row->otherAmount ? &row.row->otherAmount : &row.row->amount,
                 &row.row->debit, &row.row->credit}) {

@@ -74,6 +74,11 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
         return true;
     if (Callback)
         Callback(1, QStringLiteral("extract"));
+    return ParsePages(pages, transactions);
+}
+
+bool TPDFStatementParser::ParsePages(TPageList& pages, TTransactionList& transactions)
+{
     RepairOcrPageWords(pages, StatementOcrVocabulary());
     const TPageSnapshot snapshot = TPageSnapshot::Take(pages);
 

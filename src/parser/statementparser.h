@@ -60,6 +60,11 @@ public:
     bool Parse(const QString& filename, TTransactionList& transactions,
         const TPDFParserCallback& Callback = {});
 
+    // What Parse does once the pages are read: the same reading over pages
+    // already extracted (in document order, Number 1-based), which it
+    // empties. Lets a test or a tool read runs it built or saved.
+    bool ParsePages(TPageList& pages, TTransactionList& transactions);
+
     // The page walk and the emission pass over pages already extracted (in
     // document order, Number 1-based). Edits the pages' runs. Appends to
     // transactions. Starts from no table: the tables of an earlier run are

@@ -1,6 +1,8 @@
 #include "pdftext/ocrwordblocks.h"
 
+#include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -118,7 +120,7 @@ int lineHeight(const std::vector<const TOcrWord*>& words)
 // ("--2,410:36" for "2,410.36").
 QString withoutDoubtfulDash(const TOcrWord& word)
 {
-    static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’`°*]+(?=\\p{L})"));
+    static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’“”„`°*]+(?=\\p{L})"));
     if (beforeLetter.match(word.text).hasMatch())
         return QString(word.text).remove(beforeLetter);
     if (word.confidence >= kSpeckConfidence || !word.text.startsWith(u'-'))
@@ -127,6 +129,21 @@ QString withoutDoubtfulDash(const TOcrWord& word)
     while (dashes < word.text.size() && word.text[dashes] == u'-')
         ++dashes;
     return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
+}
+
+// Two dates side by side are two columns (a booking and a value date), however
+// narrow the gap between them: nothing prints two dates as one phrase
+// without a word or a dash between them. A date of three fields counts by
+// its shape alone: one misread digit ("98/03/2024") must not run the two
+// columns into one.
+bool twoDates(const TOcrWord& left, const TOcrWord& right, QChar decimalMark)
+{
+    static const QRegularExpression fullDate(QStringLiteral("^\\d{1,4}([./-])\\d{1,2}\\1\\d{2,4}$"));
+    const auto isDate = [decimalMark](const TOcrWord& word) {
+        const QString text = OcrDateText(OcrNumberText(word.text, decimalMark));
+        return OcrIsDateShape(text) || fullDate.match(text).hasMatch();
+    };
+    return isDate(left) && isDate(right);
 }
 
 struct TLineWords {
@@ -159,32 +176,40 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             continue;
         std::stable_sort(words.begin(), words.end(),
                          [](const TOcrWord* a, const TOcrWord* b) { return a->box.left < b->box.left; });
-        // The line's letter height: its tallest word above the baseline.
         int baseline = 0;
-        int letterHeight = 1;
-        for (const TOcrWord* word : words) {
+        for (const TOcrWord* word : words)
             baseline = std::max(baseline, word->baseline);
-            letterHeight = std::max(letterHeight, word->baseline - word->box.top);
-        }
+        const int letterHeight = OcrLineLetterHeight(words);
         const double gap = kColumnGap * letterHeight;
+        const std::vector<const TOcrWord*> all = words;
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [&](const TOcrWord* word) { return OcrStraySign(*word, all, letterHeight, gap); }),
+                    words.end());
+        if (words.empty())
+            continue;
 
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
-            while (last + 1 < words.size()
-                   && words[last + 1]->box.left - words[last]->box.right <= gap)
+            while (last + 1 < words.size() && words[last + 1]->box.left - words[last]->box.right <= gap
+                   && !twoDates(*words[last], *words[last + 1], decimalMark))
                 ++last;
             TPdfTextBlock block;
-            int top = words[first]->box.top;
+            int top = OcrWordTop(*words[first], letterHeight);
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrNumberText(withoutDoubtfulDash(*words[i]), decimalMark);
-                top = std::min(top, words[i]->box.top);
+                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i]), decimalMark));
+                top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
             block.text = joinedText(texts, decimalMark);
-            const double left = words[first]->box.left * scaleX;
+            // A speck the text dropped ("- CARD") does not stand where the print does.
+            const std::size_t ink = isLoneMark(words[first]->text) && last > first
+                    && !block.text.startsWith(words[first]->text)
+                ? first + 1
+                : first;
+            const double left = OcrInkLeft(*words[ink], withoutDoubtfulDash(*words[ink])) * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;
             const double lower = pageHeight - baseline * scaleY;

@@ -1,5 +1,7 @@
 #include "pdftext/pdf2extractor.h"
 
+#include "pdftext/ocrcolumnedges.h"
+#include "pdftext/ocrdatecolumns.h"
 #include "pdftext/pageassembler.h"
 #include "pdftext/pagereadahead.h"
 #include "pdftext/pdfdocument.h"
@@ -123,7 +125,12 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
         if (read->number == 1)
             page->Filename = fileName;
         page->ReadByOcr = read->ocr && !read->blocks.empty();
-        AddPageBlocks(*pages.emplace_back(std::move(page)), read->blocks);
+        TPage& added = *pages.emplace_back(std::move(page));
+        AddPageBlocks(added, read->blocks);
+        if (added.ReadByOcr) {
+            AlignOcrColumnEdges(added);
+            RepairOcrDateColumns(added);
+        }
     }
     qCDebug(lcExtractor) << "extract done";
 }

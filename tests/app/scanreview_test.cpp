@@ -62,6 +62,7 @@ TEST_P(ScanReviewTest, DoubtfulValuesAreThoseNothingElseVouchesFor)
 constexpr TOcrConfidence kSure {.date = 93, .amount = 91};
 constexpr TOcrConfidence kUnsureAmount {.date = 93, .amount = 52};
 constexpr TOcrConfidence kUnsureDate {.date = 41, .amount = 91};
+constexpr TOcrConfidence kCarriedDate {.date = -1, .amount = 91, .dateCarried = true};
 
 INSTANTIATE_TEST_SUITE_P(Rows, ScanReviewTest, ::testing::Values(
     TReviewCase {"sure of both", TProofVerdict::Proven, TRowCheck::Confirmed, false, kSure, true, false, false},
@@ -78,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScanReviewTest, ::testing::Values(
         TRowCheck::NoBalanceAfter, false, kUnsureAmount, true, false, true},
     TReviewCase {"amount mended from the balances", TProofVerdict::Repaired, TRowCheck::Confirmed, true,
         kUnsureAmount, true, false, false},
+    // No date read on the row: it has the row above's, which nothing checks.
+    TReviewCase {"date carried from the row above", TProofVerdict::Proven, TRowCheck::Confirmed, false,
+        kCarriedDate, true, true, false},
     // A row of a page with its own text in a partly scanned file.
     TReviewCase {"row of a text page", TProofVerdict::Proven, TRowCheck::Confirmed, false, {}, false, false,
         false}));

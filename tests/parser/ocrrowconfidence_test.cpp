@@ -1,7 +1,7 @@
 // Rows read from a scan carry the engine's confidence in the runs their
-// date and amount came from, through both readers (the page walk's table
-// emission and the reader by geometry); rows of a page's own text carry
-// none.
+// date and amount came from, and whether their date was carried from the
+// row above, through both readers (the page walk's table emission and the
+// reader by geometry); rows of a page's own text carry no confidence.
 
 #include "driverfixture.h"
 
@@ -91,6 +91,92 @@ TEST_F(OcrRowConfidenceTest, TheReaderByGeometryNotesTheRunsOfDateAndAmount)
     EXPECT_FLOAT_EQ(transactions[0]->OcrConfidence().date, 88);
     EXPECT_FLOAT_EQ(transactions[0]->OcrConfidence().amount, 71);
     EXPECT_FALSE(transactions[1]->OcrConfidence().IsFromScan());
+}
+
+// A row that prints no date takes the row above's; on a scan nothing checks
+// that date, so both readers say so and the row is put up for review.
+TEST_F(OcrRowConfidenceTest, TheWalkNotesADateCarriedFromTheRowAbove)
+{
+    titles({"Date", "Description", "Withdrawal", "Deposit"});
+    row({{"01/05/2024", 91}, {"COFFEE SHOP", 90}, {"12.50", 92}, {"", -1}});
+    row({{"", -1}, {"BOOK SHOP", 90}, {"8.00", 93}, {"", -1}});
+    EmitTable(table(), state, transactions);
+    ASSERT_EQ(transactions.size(), 2);
+
+    EXPECT_FALSE(transactions[0]->OcrConfidence().dateCarried);
+    EXPECT_FALSE(transactions[0]->OcrConfidence().DateDoubtful());
+    const TOcrConfidence& carried = transactions[1]->OcrConfidence();
+    EXPECT_EQ(transactions[1]->Date(), transactions[0]->Date());
+    EXPECT_TRUE(carried.dateCarried);
+    EXPECT_TRUE(carried.IsFromScan());
+    EXPECT_TRUE(carried.DateDoubtful());
+    EXPECT_FALSE(carried.AmountDoubtful());
+}
+
+// A card row's transaction and posting dates lie days apart; read by OCR
+// months apart, one was misread: the row keeps the first and is put up
+// for review. Dates a few days apart, across the new year too, are left as
+// they were (the posting date dates the row).
+TEST_F(OcrRowConfidenceTest, TwoDatesOfARowMonthsApartAreDoubtful)
+{
+    titles({"Trans Date", "Post Date", "Description", "Amount"});
+    row({{"2024-01-19", 96}, {"2024-04-20", 96}, {"PET SHOP", 90}, {"50.02", 96}});
+    row({{"2024-01-19", 96}, {"2024-01-21", 96}, {"PET SHOP", 90}, {"21.09", 96}});
+    row({{"2024-12-30", 96}, {"2024-01-02", 96}, {"PET SHOP", 90}, {"7.19", 96}});
+    row({{"2024-01-19", -1}, {"2024-04-20", -1}, {"PET SHOP", -1}, {"9.99", -1}});
+    EmitTable(table(), state, transactions);
+    ASSERT_EQ(transactions.size(), 4);
+
+    EXPECT_EQ(DateOf(transactions[0]->Date()), EncodeDate(2024, 1, 19));
+    EXPECT_TRUE(transactions[0]->OcrConfidence().DateDoubtful());
+    EXPECT_EQ(DateOf(transactions[1]->Date()), EncodeDate(2024, 1, 21));
+    EXPECT_FALSE(transactions[1]->OcrConfidence().DateDoubtful());
+    EXPECT_EQ(DateOf(transactions[2]->Date()), EncodeDate(2024, 1, 2));
+    EXPECT_FALSE(transactions[2]->OcrConfidence().DateDoubtful());
+    // A page's own text is what it says.
+    EXPECT_EQ(DateOf(transactions[3]->Date()), EncodeDate(2024, 4, 20));
+}
+
+// A booking date OCR misread into no date ("98/03/2024"): the row's own
+// value date stands in, doubtful, rather than the row above's date. An
+// empty booking date (one date a day) still carries the row above's.
+TEST_F(OcrRowConfidenceTest, AnUnreadableBookingDateGivesWayToTheRowsValueDate)
+{
+    titles({"Date", "Value Date", "Description", "Amount"});
+    row({{"2024-03-01", 96}, {"2024-03-01", 96}, {"RENT", 90}, {"-500.00", 96}});
+    row({{"2024-98-03", 91}, {"2024-03-09", 96}, {"CASH", 90}, {"-160.00", 96}});
+    row({{"", -1}, {"2024-03-12", 96}, {"CASH", 90}, {"-20.00", 96}});
+    EmitTable(table(), state, transactions);
+    ASSERT_EQ(transactions.size(), 3);
+
+    EXPECT_EQ(DateOf(transactions[1]->Date()), EncodeDate(2024, 3, 9));
+    EXPECT_FALSE(transactions[1]->OcrConfidence().dateCarried);
+    EXPECT_TRUE(transactions[1]->OcrConfidence().DateDoubtful());
+    EXPECT_EQ(DateOf(transactions[2]->Date()), EncodeDate(2024, 3, 1));
+    EXPECT_TRUE(transactions[2]->OcrConfidence().dateCarried);
+}
+
+TEST_F(OcrRowConfidenceTest, TheReaderByGeometryNotesADateCarriedFromTheRowAbove)
+{
+    TPageList pages;
+    pages.push_back(std::make_unique<TPage>());
+    TPage& sheet = *pages.back();
+    sheet.Number = 1;
+    for (const TRun& title : {TRun {"Date", 40, 100, 20}, TRun {"Description", 90, 100, 50},
+             TRun {"Money out", 330, 100, 40}, TRun {"Balance", 420, 100, 35}})
+        AddRun(sheet, title);
+    for (const TRun& r : {TRun {"Opening balance", 90, 112, 70}, TRun {"1,000.00", 418, 112, 37},
+             TRun {"03/03/2020", 40, 124, 45}, TRun {"Corner shop", 90, 124, 50}, TRun {"25.50", 338, 124, 24},
+             TRun {"974.50", 426, 124, 29}, TRun {"Rent", 90, 136, 30}, TRun {"500.00", 334, 136, 28},
+             TRun {"474.50", 426, 136, 29}}) {
+        AddRun(sheet, r)->OcrConfidence = 90;
+    }
+    ReadByGeometry(pages, false, {}, {}, transactions);
+    ASSERT_EQ(transactions.size(), 2);
+    EXPECT_FALSE(transactions[0]->OcrConfidence().dateCarried);
+    EXPECT_EQ(transactions[1]->Date(), transactions[0]->Date());
+    EXPECT_TRUE(transactions[1]->OcrConfidence().dateCarried);
+    EXPECT_TRUE(transactions[1]->OcrConfidence().DateDoubtful());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // references, short words one letter off another.
 
 #include "parser/balancelines.h"
+#include "parser/columntitles.h"
 #include "parser/ocrpagewords.h"
 #include "parser/ocrwords.h"
 #include "pdftext/textelement.h"
@@ -34,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(Misreadings, OcrWordRepair, ::testing::Values(
     RepairCase{u"5ALDO ANTERIOR", u"SALDO ANTERIOR"},          // short word: a digit only
     RepairCase{u"Kontostarid", u"Kontostand"},
     RepairCase{u"NOUVEAU SOLDE CREDlTEUR", u"NOUVEAU SOLDE CREDITEUR"},
-    RepairCase{u"Beqinning Ba1ance", u"Beginning Balance"}));
+    RepairCase{u"Beqinning Ba1ance", u"Beginning Balance"},
+    // Column titles of other languages, and the words of titles of two
+    // words: an accented letter read as a digit ("operación").
+    RepairCase{u"operaci6n", u"operacion"},
+    RepairCase{u"Verwendungszweek", u"Verwendungszweck"},
+    RepairCase{u"0mschrijving", u"Omschrijving"}));
 
 INSTANTIATE_TEST_SUITE_P(KeptAsRead, OcrWordRepair, ::testing::Values(
     RepairCase{u"Beginning Balance", u"Beginning Balance"},
@@ -44,6 +50,19 @@ INSTANTIATE_TEST_SUITE_P(KeptAsRead, OcrWordRepair, ::testing::Values(
     RepairCase{u"REF 4417B2", u"REF 4417B2"},                  // a reference, not a word
     RepairCase{u"1,234.56", u"1,234.56"},
     RepairCase{u"", u""}));
+
+// Titles of two words give their second word to the vocabulary, so that a
+// misread second word ('Fecha' over 'operaci6n') still makes the title.
+TEST(OcrTitleWordsTest, TitlesOfTwoWordsLendTheirSecondWord)
+{
+    const QStringList words = ColumnTitleWords();
+    for (const char* word : {"operacion", "operation", "operazione", "valor", "fecha", "buchungstag"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word))) << word;
+    // 'foper' is an abbreviation, not 'f' and a word.
+    EXPECT_FALSE(words.contains(QStringLiteral("oper")));
+    const QString repaired = StatementOcrVocabulary().RepairedText(QStringLiteral("Fecha operaci6n"));
+    EXPECT_EQ(RoleOfTitle(repaired), TTitleRole::BookingDate);
+}
 
 TEST(OcrEditDistanceTest, DigitsOfALettersShapeCostNothing)
 {

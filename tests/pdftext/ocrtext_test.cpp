@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"39,99.", u',', u"39,99"},
     DigitCase{u"45.77.", u'.', u"45.77"},
     DigitCase{u"°08.02.", u',', u"08.02."},
+    DigitCase{u"“12/31", u'.', u"12/31"},
     DigitCase{u"O5.02.2024", u',', u"05.02.2024"},
     DigitCase{u"2O24-03-l2", u'.', u"2024-03-12"},
     DigitCase{u"06/07.", u'.', u"06/07"},

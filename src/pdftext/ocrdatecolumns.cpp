@@ -1,0 +1,217 @@
+#include "pdftext/ocrdatecolumns.h"
+
+#include "pdftext/ocrdigits.h"
+#include "pdftext/textelement.h"
+#include "pdftext/textpage.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Words between the two dates of a run that joined two columns are specks
+// when they are this short ("7", "-", "'").
+constexpr qsizetype kLongestSpeck = 2;
+
+// How a column prints its dates: the separator, and whether a date without
+// a year ends in it ("13.02.").
+struct TDateForm {
+    QChar separator = u'.';
+    bool endsInSeparator = false;
+};
+
+struct TDateColumn {
+    int runs = 0;
+    std::map<QChar, int> separators;
+    int ending = 0;  // dates without a year that end in their separator
+    int yearless = 0;
+    std::map<QString, int> shapes;  // "dddd-dd-dd": digits as 'd', separators as printed
+
+    // The shape most of the column's dates have.
+    QString Shape() const
+    {
+        QString shape;
+        int most = 0;
+        for (const auto& [candidate, count] : shapes) {
+            if (count > most) {
+                most = count;
+                shape = candidate;
+            }
+        }
+        return shape;
+    }
+
+    TDateForm Form() const
+    {
+        TDateForm form;
+        int most = 0;
+        for (const auto& [separator, count] : separators) {
+            if (count > most) {
+                most = count;
+                form.separator = separator;
+            }
+        }
+        form.endsInSeparator = 2 * ending > yearless;
+        return form;
+    }
+};
+
+QChar separatorOf(const QString& date)
+{
+    for (const QChar c : date) {
+        if (!c.isDigit())
+            return c;
+    }
+    return {};
+}
+
+// A day and a month, perhaps a year, with separators OCR may have misread
+// (a comma, colon or semicolon for a dot): the date in the column's form,
+// or nothing when the word is no such date.
+std::optional<QString> dateInForm(const QString& word, const TDateForm& form)
+{
+    static const QRegularExpression date(
+        QStringLiteral("^(\\d{1,2})[.,:;/-](\\d{1,2})(?:[.,:;/-](\\d{2}|\\d{4})?)?$"));
+    const QRegularExpressionMatch match = date.match(word);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int a = match.captured(1).toInt();
+    const int b = match.captured(2).toInt();
+    if (a < 1 || b < 1 || a > 31 || b > 31 || std::min(a, b) > 12)
+        return std::nullopt;
+    QString text = match.captured(1) + form.separator + match.captured(2);
+    const QString year = match.captured(3);
+    if (!year.isEmpty())
+        text += form.separator + year;
+    else if (form.endsInSeparator)
+        text += form.separator;
+    return text;
+}
+
+bool readsAsDate(const QString& text)
+{
+    return OcrIsDateShape(text);
+}
+
+QString shapeOf(const QString& date)
+{
+    QString shape = date;
+    for (QChar& c : shape) {
+        if (c.isDigit())
+            c = u'd';
+    }
+    return shape;
+}
+
+// A date of the column's shape ("2024-03-12") whose separators OCR read as
+// others or as digits ("2024-03212", "2024:03-12"): the date with the
+// column's separators; nothing when a digit is missing or the word is
+// longer or shorter.
+std::optional<QString> dateInShape(const QString& word, const QString& shape)
+{
+    if (shape.isEmpty() || word.size() != shape.size())
+        return std::nullopt;
+    QString text = word;
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        if (shape[i] == u'd') {
+            if (!text[i].isDigit())
+                return std::nullopt;
+        } else if (text[i].isDigit() || text[i] == u'.' || text[i] == u',' || text[i] == u':'
+                   || text[i] == u';' || text[i] == u'-' || text[i] == u'/') {
+            text[i] = shape[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return readsAsDate(text) ? std::optional<QString>(text) : std::nullopt;
+}
+
+std::map<int, TDateColumn> dateColumns(const TPage& page)
+{
+    std::map<int, TDateColumn> columns;
+    for (const std::unique_ptr<TTextElement>& run : page.Texts) {
+        const QString& text = run->Value();
+        if (!readsAsDate(text) || text.size() > 10)
+            continue;
+        TDateColumn& column = columns[run->Left];
+        ++column.runs;
+        ++column.separators[separatorOf(text)];
+        ++column.shapes[shapeOf(text)];
+        static const QRegularExpression yearless(QStringLiteral("^\\d{1,2}\\D\\d{1,2}\\D?$"));
+        if (yearless.match(text).hasMatch()) {
+            ++column.yearless;
+            if (!text.back().isDigit())
+                ++column.ending;
+        }
+    }
+    for (auto it = columns.begin(); it != columns.end();) {
+        if (it->second.runs < kDateColumnRuns)
+            it = columns.erase(it);
+        else
+            ++it;
+    }
+    return columns;
+}
+
+// The edge of another date column that the run reaches over, if any.
+std::optional<int> columnInside(const TTextElement& run, const std::map<int, TDateColumn>& columns)
+{
+    for (const auto& [edge, column] : columns) {
+        if (edge > run.Left && edge <= run.Right())
+            return edge;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int RepairOcrDateColumns(TPage& page)
+{
+    const std::map<int, TDateColumn> columns = dateColumns(page);
+    if (columns.empty())
+        return 0;
+    int changed = 0;
+    for (int index = 0; index < page.Count(); ++index) {
+        TTextElement& run = *page.At(index);
+        const auto column = columns.find(run.Left);
+        if (column == columns.end() || readsAsDate(run.Value()))
+            continue;
+        const TDateForm form = column->second.Form();
+        std::optional<QString> date = dateInShape(run.Value(), column->second.Shape());
+        if (!date)
+            date = dateInForm(run.Value(), form);
+        if (date) {
+            run.SetValue(*date);
+            ++changed;
+            continue;
+        }
+        // Two columns run together: "08.02. 7 08,02".
+        const QStringList words = run.Value().split(u' ', Qt::SkipEmptyParts);
+        const std::optional<int> second = columnInside(run, columns);
+        if (words.size() < 2 || !second)
+            continue;
+        const std::optional<QString> first = dateInForm(words.front(), form);
+        const std::optional<QString> last = dateInForm(words.back(), columns.at(*second).Form());
+        const bool specksBetween = std::all_of(words.begin() + 1, words.end() - 1,
+                                               [](const QString& word) { return word.size() <= kLongestSpeck; });
+        if (!first || !last || !specksBetween)
+            continue;
+        const int right = run.Right();
+        auto split = std::make_unique<TTextElement>(*last, run.Top, *second, run.Height, right - *second + 1);
+        split->OcrConfidence = run.OcrConfidence;
+        // The first date keeps its share of the run's width, up to the
+        // second column's edge.
+        const double share = static_cast<double>(words.front().size()) / static_cast<double>(run.Value().size());
+        run.Width = std::max(1, std::min(*second - run.Left - 1, static_cast<int>(share * run.Width)));
+        run.SetValue(*first);
+        page.Insert(index + 1, std::move(split));
+        ++index;
+        ++changed;
+    }
+    return changed;
+}

@@ -1,0 +1,245 @@
+// What keeps the rows of a scan whole between OCR's words and the page's
+// runs, without the engine: a date's misread separator, a word box that
+// reaches into the next line, dust read before a word or as a lone sign,
+// the jitter of a column's left edge, and a date column's misread dates.
+
+#include "pdftexttestsupport.h"
+
+#include "pdftext/ocrcolumnedges.h"
+#include "pdftext/ocrdatecolumns.h"
+#include "pdftext/ocrdateseparators.h"
+#include "pdftext/ocrwordblocks.h"
+#include "pdftext/textelement.h"
+
+namespace {
+
+struct DateCase {
+    const char16_t* read;
+    const char16_t* meant;
+};
+
+class OcrDateSeparators : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(OcrDateSeparators, TheDatesOtherSeparatorSaysWhichWasPrinted)
+{
+    const DateCase& c = GetParam();
+    EXPECT_EQ(OcrDateText(QString::fromUtf16(c.read)), QString::fromUtf16(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, OcrDateSeparators, ::testing::Values(
+    DateCase{u"26:03.24", u"26.03.24"},
+    DateCase{u"26.03:24", u"26.03.24"},
+    DateCase{u"13,02.", u"13.02."},
+    DateCase{u"05.02,2024", u"05.02.2024"},
+    DateCase{u"01/12;2024", u"01/12/2024"},
+    DateCase{u"12-31,2023", u"12-31-2023"},
+    // Both separators doubtful: an amount as well as a date.
+    DateCase{u"13,02", u"13,02"},
+    DateCase{u"21,02,", u"21,02,"},
+    // Not a day and a month.
+    DateCase{u"12,50.", u"12,50."},
+    DateCase{u"31:13.24", u"31:13.24"},
+    DateCase{u"1,234.56", u"1,234.56"},
+    // Only dotted dates end in their separator.
+    DateCase{u"05/02,", u"05/02,"},
+    DateCase{u"26.03.24", u"26.03.24"},
+    DateCase{u"BOSTON", u"BOSTON"},
+    DateCase{u"", u""}));
+
+// 300 dpi on a page of 720 x 300 points: 3000 x 1250 pixels, 0.24 points
+// a pixel. Letters of the print stand 30 pixels over their baseline.
+TOcrWord word(const char* text, int left, int right, int top = 410, float confidence = 90)
+{
+    TOcrWord w;
+    w.text = QString::fromUtf8(text);
+    w.box = {left, top, right, 448};
+    w.baseline = 440;
+    w.line = 0;
+    w.confidence = confidence;
+    return w;
+}
+
+TOcrPage pageOf(std::vector<TOcrWord> words)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = std::move(words);
+    return page;
+}
+
+QStringList textsOf(const std::vector<TPdfTextBlock>& blocks)
+{
+    QStringList texts;
+    for (const TPdfTextBlock& block : blocks)
+        texts << block.text;
+    return texts;
+}
+
+TEST(OcrRowGeometryTest, AWordBoxReachingIntoTheLineAboveJoinsNoColumns)
+{
+    // Booking date, value date and description 40 pixels apart: a column
+    // gap for print 30 pixels high. The first date's box takes in a stroke
+    // of the line above, twice the print's height.
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(
+        pageOf({word("30/03/2024", 160, 360, 380), word("30/03/2024", 400, 600), word("COMPRA", 640, 790),
+            word("BAR", 800, 870)}),
+        720, 300);
+    EXPECT_EQ(textsOf(blocks),
+        QStringList({QStringLiteral("30/03/2024"), QStringLiteral("30/03/2024"), QStringLiteral("COMPRA BAR")}));
+    // The row's runs keep the height of its print.
+    for (const TPdfTextBlock& block : blocks)
+        EXPECT_NEAR(block.bounds[5], 300 - 410 * 0.24, 1e-9) << block.text.toStdString();
+}
+
+TEST(OcrRowGeometryTest, TwoDatesSideBySideAreTwoColumnsHoweverNarrowTheGap)
+{
+    // Booking and value date 17 pixels apart, as far as the words of the
+    // description: the gap cannot tell them apart, being dates does.
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(
+        pageOf({word("31/03/2024", 168, 368), word("31/03/2024", 385, 585), word("COMPRA", 620, 771),
+            word("SUPERMERCADO", 785, 1079)}),
+        720, 300);
+    EXPECT_EQ(textsOf(blocks), QStringList({QStringLiteral("31/03/2024"), QStringLiteral("31/03/2024"),
+                                   QStringLiteral("COMPRA SUPERMERCADO")}));
+    EXPECT_NEAR(blocks[1].bounds[0], 385 * 0.24, 1e-9);
+
+    // A date with a digit misread is still a date's shape.
+    const std::vector<TPdfTextBlock> misread = OcrWordBlocks(
+        pageOf({word("98/03/2024", 168, 368), word("09/03/2024", 385, 585)}), 720, 300);
+    EXPECT_EQ(textsOf(misread), QStringList({QStringLiteral("98/03/2024"), QStringLiteral("09/03/2024")}));
+    // Words that are no dates keep to the gaps.
+    const std::vector<TPdfTextBlock> words = OcrWordBlocks(
+        pageOf({word("REF", 168, 250), word("4411/2024", 267, 467)}), 720, 300);
+    EXPECT_EQ(textsOf(words), QStringList({QStringLiteral("REF 4411/2024")}));
+}
+
+TEST(OcrRowGeometryTest, DustBeforeAWordMovesItsLeftEdgeToTheInk)
+{
+    // "“TARJETA": the quote's share of the box is one eighth.
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(pageOf({word("“TARJETA", 600, 800)}), 720, 300);
+    ASSERT_EQ(blocks.size(), 1U);
+    EXPECT_EQ(blocks[0].text, QStringLiteral("TARJETA"));
+    EXPECT_NEAR(blocks[0].bounds[0], 625 * 0.24, 1e-9);
+
+    // A speck standing before the block's first word, dropped from its text.
+    const std::vector<TPdfTextBlock> speck =
+        OcrWordBlocks(pageOf({word("-", 350, 355, 425, 79), word("CARD", 368, 465), word("4417", 478, 555)}), 720,
+            300);
+    ASSERT_EQ(speck.size(), 1U);
+    EXPECT_EQ(speck[0].text, QStringLiteral("CARD 4417"));
+    EXPECT_NEAR(speck[0].bounds[0], 368 * 0.24, 1e-9);
+}
+
+TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
+{
+    const std::vector<TPdfTextBlock> far = OcrWordBlocks(
+        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 1720, 1740, 425, 88), word("21.70", 2290, 2370)}), 720,
+        300);
+    EXPECT_EQ(textsOf(far), QStringList({QStringLiteral("PIXELFORGE"), QStringLiteral("21.70")}));
+
+    // A sign next to its amount is the amount's.
+    const std::vector<TPdfTextBlock> near = OcrWordBlocks(
+        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 2265, 2280, 425, 88), word("21.70", 2290, 2370)}), 720,
+        300);
+    EXPECT_EQ(textsOf(near), QStringList({QStringLiteral("PIXELFORGE"), QStringLiteral("-21.70")}));
+
+    // A dash between words is print: a statement's period stays one run.
+    const std::vector<TPdfTextBlock> period = OcrWordBlocks(
+        pageOf({word("06/01/2024", 2000, 2180), word("-", 2195, 2210, 425), word("06/30/2024", 2225, 2405)}), 720,
+        300);
+    EXPECT_EQ(textsOf(period), QStringList({QStringLiteral("06/01/2024 - 06/30/2024")}));
+}
+
+// Runs of a page read by OCR, told apart by the text rules' known state.
+class OcrPageRunsTest : public TTextRulesTest {
+protected:
+    TTextElement* add(const char* text, int left, int width, int top = 100)
+    {
+        return page.Add(std::make_unique<TTextElement>(QString::fromUtf8(text), top, left, 8, width));
+    }
+    TPage page;
+};
+
+TEST_F(OcrPageRunsTest, RunsAPointOrTwoOffTheirColumnsEdgeJoinIt)
+{
+    for (const char* description : {"COMPRA BAR", "RECIBO LUZ", "REINTEGRO", "TRANSF. A MARTA"})
+        add(description, 146, 120);
+    TTextElement* oneOff = add("TARJETA 4940", 145, 191);
+    TTextElement* threeOff = add("TARJETA 4941", 143, 193);
+    TTextElement* indented = add("CONCEPTO: CENA", 151, 100);
+    TTextElement* amount = add("-54.57", 144, 26);
+    TTextElement* alone = add("Page 1", 300, 30);
+    TTextElement* besideIt = add("of 2", 301, 20);
+
+    EXPECT_EQ(AlignOcrColumnEdges(page), 2);
+    EXPECT_EQ(oneOff->Left, 146);
+    EXPECT_EQ(oneOff->Right(), 145 + 191 - 1);
+    EXPECT_EQ(threeOff->Left, 146);
+    EXPECT_EQ(threeOff->Right(), 143 + 193 - 1);
+    // Further off, an amount (right-aligned), and edges no column shares.
+    EXPECT_EQ(indented->Left, 151);
+    EXPECT_EQ(amount->Left, 144);
+    EXPECT_EQ(alone->Left, 300);
+    EXPECT_EQ(besideIt->Left, 301);
+}
+
+TEST_F(OcrPageRunsTest, DatesOfADateColumnReadWithCommasAreTheColumnsDates)
+{
+    // A booking date column on 40 and a value date column on 78, dotted
+    // dates without a year ("01.02.").
+    int top = 100;
+    for (const char* date : {"01.02.", "02.02.", "05.02."}) {
+        add(date, 40, 22, top);
+        add(date, 78, 22, top);
+        top += 30;
+    }
+    TTextElement* commas = add("13,02", 40, 22, top);
+    TTextElement* colon = add("21:02", 78, 22, top);
+    TTextElement* amount = add("13,02", 444, 22, top);
+    TTextElement* title = add("Bu-Tag", 40, 26, 80);
+    // Both columns run into one run across a speck between them.
+    TTextElement* joined = add("08.02. 7 08,02", 40, 60, top + 30);
+
+    EXPECT_EQ(RepairOcrDateColumns(page), 3);
+    EXPECT_EQ(commas->Value(), QStringLiteral("13.02."));
+    EXPECT_EQ(colon->Value(), QStringLiteral("21.02."));
+    EXPECT_EQ(amount->Value(), QStringLiteral("13,02"));
+    EXPECT_EQ(title->Value(), QStringLiteral("Bu-Tag"));
+    EXPECT_EQ(joined->Value(), QStringLiteral("08.02."));
+    EXPECT_LT(joined->Right(), 78);
+    const int next = page.IndexOf(joined) + 1;
+    ASSERT_LT(next, page.Count());
+    EXPECT_EQ(page.At(next)->Value(), QStringLiteral("08.02."));
+    EXPECT_EQ(page.At(next)->Left, 78);
+    EXPECT_EQ(page.At(next)->Right(), 99);
+    EXPECT_EQ(page.At(next)->Top, joined->Top);
+}
+
+TEST_F(OcrPageRunsTest, ASeparatorReadAsADigitInAColumnOfFullDates)
+{
+    int top = 100;
+    for (const char* date : {"2024-03-05", "2024-03-08", "2024-03-11"}) {
+        add(date, 40, 38, top);
+        top += 12;
+    }
+    TTextElement* digit = add("2024-03212", 40, 38, top);
+    TTextElement* colon = add("2024:03-13", 40, 38, top + 12);
+    TTextElement* longer = add("2024-03-132", 40, 40, top + 24);
+    EXPECT_EQ(RepairOcrDateColumns(page), 2);
+    EXPECT_EQ(digit->Value(), QStringLiteral("2024-03-12"));
+    EXPECT_EQ(colon->Value(), QStringLiteral("2024-03-13"));
+    EXPECT_EQ(longer->Value(), QStringLiteral("2024-03-132"));
+}
+
+TEST_F(OcrPageRunsTest, NoDateColumnNoRepair)
+{
+    // Two dates on an edge are no column; amounts stay amounts.
+    add("01.02.", 40, 22, 100);
+    add("02.02.", 40, 22, 130);
+    TTextElement* commas = add("13,02", 40, 22, 160);
+    EXPECT_EQ(RepairOcrDateColumns(page), 0);
+    EXPECT_EQ(commas->Value(), QStringLiteral("13,02"));
+}
+
+}  // namespace
