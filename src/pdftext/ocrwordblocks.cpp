@@ -1,5 +1,6 @@
 #include "pdftext/ocrwordblocks.h"
 
+#include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdigits.h"
 
 #include <QRegularExpression>
@@ -129,6 +130,17 @@ QString withoutDoubtfulDash(const TOcrWord& word)
     return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
 }
 
+// A sign standing alone before words, a column away from any number
+// ("-   LONDON" under a description): dust, not a sign of anything. A lone
+// mark before a number, or last on its line, is left to the reading rules.
+bool isSpeckBeforeText(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k)
+{
+    if (!isLoneMark(lineBlocks[k].text) || k + 1 >= lineBlocks.size())
+        return false;
+    const QString& next = lineBlocks[k + 1].text;
+    return !next.isEmpty() && next.front().isLetter();
+}
+
 struct TLineWords {
     std::vector<const TOcrWord*> words;
 };
@@ -168,6 +180,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         }
         const double gap = kColumnGap * letterHeight;
 
+        std::vector<TPdfTextBlock> lineBlocks;
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
@@ -191,10 +204,15 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             block.bounds = {left, lower, right, lower, left, upper, right, upper};
             block.colour = {0, 0, 0};
             block.ocrConfidence = confidence;
-            blocks.push_back(std::move(block));
+            lineBlocks.push_back(std::move(block));
             first = last + 1;
         }
+        for (std::size_t k = 0; k < lineBlocks.size(); ++k) {
+            if (!isSpeckBeforeText(lineBlocks, k))
+                blocks.push_back(std::move(lineBlocks[k]));
+        }
     }
+    AlignOcrColumnEdges(blocks);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values
