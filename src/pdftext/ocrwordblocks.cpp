@@ -1,6 +1,7 @@
 #include "pdftext/ocrwordblocks.h"
 
 #include "pdftext/ocrcolumnedges.h"
+#include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
 
 #include <QRegularExpression>
@@ -213,6 +214,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         }
     }
     AlignOcrColumnEdges(blocks);
+    RestoreLostDecimalMarks(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values

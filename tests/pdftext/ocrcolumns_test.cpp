@@ -1,0 +1,129 @@
+// Column rules for the blocks OCR read, without the engine: left edges a
+// point or two off their column, decimal marks lost in a column of
+// amounts, a lone sign standing before words.
+
+#include "pdftexttestsupport.h"
+
+#include "pdftext/ocrcolumnedges.h"
+#include "pdftext/ocrdecimalmarks.h"
+#include "pdftext/ocrwordblocks.h"
+
+namespace {
+
+// A block from its left and right edges and its baseline, in points.
+TPdfTextBlock block(const char* text, double left, double right, double baseline = 700)
+{
+    TPdfTextBlock b;
+    b.text = QString::fromUtf8(text);
+    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
+    b.ocrConfidence = 90;
+    return b;
+}
+
+double leftOf(const TPdfTextBlock& b)
+{
+    return std::min(b.bounds[0], b.bounds[4]);
+}
+
+TEST(OcrColumnEdgesTest, LinesOfOneColumnShareTheirLeftEdge)
+{
+    std::vector<TPdfTextBlock> blocks {
+        block("MAPLEWOOD HARDWARE", 92.3, 240, 700),
+        block("CARD 3318 06/13", 91.6, 150, 690),    // a point to the left
+        block("CAPITOL FUEL STOP", 92.1, 240, 680),
+        block("REF 836168", 93.4, 130, 670),         // within the jitter of the leftmost
+        block("Beginning Balance", 97.5, 160, 660),  // further: another edge
+        block("06/13", 39.2, 58, 700),
+        block("100.37", 448.2, 468, 700),            // amounts keep their edges
+        block("1,876.55", 441.0, 468, 690),
+    };
+    AlignOcrColumnEdges(blocks);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(leftOf(blocks[static_cast<std::size_t>(i)]), 92) << i;
+    EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 97.5);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[5]), 39.2);  // one line is no column
+    EXPECT_DOUBLE_EQ(leftOf(blocks[6]), 448.2);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[7]), 441.0);
+    EXPECT_DOUBLE_EQ(blocks[1].bounds[2], 150);  // the right edge stays
+}
+
+struct MarkCase {
+    const char* read;
+    QChar mark;
+    const char* meant;
+};
+
+class OcrLostDecimalMark : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(OcrLostDecimalMark, PutsTheMarkBeforeTheLastTwoDigits)
+{
+    const MarkCase& c = GetParam();
+    EXPECT_EQ(WithDecimalMarkRestored(QString::fromUtf8(c.read), c.mark), QString::fromUtf8(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, OcrLostDecimalMark, ::testing::Values(
+    MarkCase{"1989", u'.', "19.89"},
+    MarkCase{"114671", u'.', "1146.71"},
+    MarkCase{"-10802", u',', "-108,02"},
+    MarkCase{"(4500)", u'.', "(45.00)"},
+    MarkCase{"2795-", u',', "27,95-"},
+    // Not a bare number of an amount's size: left as read.
+    MarkCase{"89", u'.', "89"},
+    MarkCase{"0412", u'.', "0412"},
+    MarkCase{"19.89", u'.', "19.89"},
+    MarkCase{"1,146", u'.', "1,146"},
+    MarkCase{"REF 1989", u'.', "REF 1989"}));
+
+TEST(OcrLostDecimalMarkTest, OnlyInAColumnOfAmounts)
+{
+    std::vector<TPdfTextBlock> blocks {
+        block("39.71", 367, 387.4, 700),
+        block("68.89", 368, 388.0, 690),
+        block("1989", 369, 388.9, 680),     // the amounts' column: 19.89
+        block("1041", 44, 60, 700),         // check numbers: a column of their own
+        block("1042", 44, 61, 690),
+        block("1043", 44, 60.5, 680),
+        block("2024", 200, 230, 650),       // alone: no column
+        block("351.76", 274, 299, 700),     // one amount among bare numbers
+        block("1044", 280, 299.5, 690),
+        block("1045", 279, 298.5, 680),
+    };
+    RestoreLostDecimalMarks(blocks, u'.');
+    QStringList texts;
+    for (const TPdfTextBlock& b : blocks)
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"39.71", "68.89", "19.89", "1041", "1042", "1043", "2024", "351.76", "1044", "1045"}));
+}
+
+TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
+{
+    TOcrWord w;
+    w.text = QString::fromUtf8(text);
+    w.box = {left, top, right, baseline};
+    w.baseline = baseline;
+    w.line = line;
+    w.confidence = confidence;
+    return w;
+}
+
+TEST(OcrWordBlocksTest, ALoneSignBeforeWordsIsDust)
+{
+    // 300 dpi on a page of 720 x 300 points.
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("-", 350, 420, 370, 428, 0, 90),        // a speck left of the description column
+        word("LONDON", 420, 400, 560, 440, 0),
+        word("-", 1500, 520, 1520, 528, 1, 90),      // a sign apart from its amount
+        word("45.00", 1700, 500, 1800, 540, 1),
+        word("Total", 420, 600, 520, 640, 2),
+        word("-", 1700, 620, 1720, 628, 2, 90),      // last on its line: a dash for nothing
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-"}));
+}
+
+}  // namespace
