@@ -116,14 +116,21 @@ int lineHeight(const std::vector<const TOcrWord*>& words)
 }
 
 // Dust read into a word: marks before a word's first letter ("-Date",
-// "‘Funkwelle"), and a dash before a number read with no confidence
-// ("--2,410:36" for "2,410.36").
+// "‘Funkwelle"), and a dash before or after a number read with no
+// confidence ("--2,410:36" for "2,410.36", "996.05-" for "996.05"): a sign
+// the engine doubts that much is a speck, and a minus taken from a speck
+// would turn a whole column's signs.
 QString withoutDoubtfulDash(const TOcrWord& word)
 {
     static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’`°*]+(?=\\p{L})"));
     if (beforeLetter.match(word.text).hasMatch())
         return QString(word.text).remove(beforeLetter);
-    if (word.confidence >= kSpeckConfidence || !word.text.startsWith(u'-'))
+    if (word.confidence >= kSpeckConfidence)
+        return word.text;
+    static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d)-+$"));
+    if (word.text.endsWith(u'-'))
+        return QString(word.text).remove(afterNumber);
+    if (!word.text.startsWith(u'-'))
         return word.text;
     qsizetype dashes = 0;
     while (dashes < word.text.size() && word.text[dashes] == u'-')

@@ -126,4 +126,20 @@ TEST(OcrWordBlocksTest, ALoneSignBeforeWordsIsDust)
     EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-"}));
 }
 
+TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
+        word("1.234,56-", 1100, 500, 1290, 540, 1, 90),  // a minus read surely
+        word("-45.00", 1100, 600, 1230, 640, 2, 90),
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"996.05", "1.234,56-", "-45.00"}));
+}
+
 }  // namespace
