@@ -91,7 +91,7 @@ QString verdictLine(const QString& fileName, const QList<TParsedTransaction*>& t
     case TProofVerdict::DoesNotAddUp: {
         // An OCR'd statement keeps the repairs of the stretches its
         // balances confirmed; they are named after what stays wrong.
-        const QString repairs = repairText(proof);
+        const QString repairs = fromScan ? repairText(proof) : QString();
         return line + QStringLiteral("does not add up: ") + disagreement(transactions, proof)
             + (repairs.isEmpty() ? QString() : QStringLiteral("; ") + repairs);
     }
