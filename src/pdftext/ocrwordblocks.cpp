@@ -115,12 +115,32 @@ int lineHeight(const std::vector<const TOcrWord*>& words)
     return heights[heights.size() / 2];
 }
 
+// Where the page's amounts read surely print their signs: before the
+// figures ("-24,58", "+195,96"), after them ("1.234,56-"), or nowhere.
+struct TSignPlaces {
+    bool before = false;
+    bool after = false;
+};
+
+TSignPlaces sureSignPlaces(const std::vector<TOcrWord>& words)
+{
+    TSignPlaces places;
+    for (const TOcrWord& word : words) {
+        if (word.confidence < kSpeckConfidence || !OcrIsAmountShape(word.text))
+            continue;
+        places.before = places.before || word.text.startsWith(u'-') || word.text.startsWith(u'+');
+        places.after = places.after || word.text.endsWith(u'-') || word.text.endsWith(u'+');
+    }
+    return places;
+}
+
 // Dust read into a word: marks before a word's first letter ("-Date",
-// "‘Funkwelle"), and a dash before or after a number read with no
-// confidence ("--2,410:36" for "2,410.36", "996.05-" for "996.05"): a sign
-// the engine doubts that much is a speck, and a minus taken from a speck
-// would turn a whole column's signs.
-QString withoutDoubtfulDash(const TOcrWord& word)
+// "‘Funkwelle"), and dashes the engine doubts around a number
+// ("--2,410:36" for "2,410.36", "996.05-" for "996.05"). A single dash it
+// doubts is a sign only where the page's sure amounts print their signs in
+// that place: a speck taken for a minus would turn a column's signs, and a
+// minus dropped from a column of signed amounts turns one row.
+QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
 {
     static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’`°*]+(?=\\p{L})"));
     if (beforeLetter.match(word.text).hasMatch())
@@ -128,13 +148,18 @@ QString withoutDoubtfulDash(const TOcrWord& word)
     if (word.confidence >= kSpeckConfidence)
         return word.text;
     static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d)-+$"));
-    if (word.text.endsWith(u'-'))
+    if (word.text.endsWith(u'-')) {
+        if (signs.after && !word.text.endsWith(QStringLiteral("--")))
+            return word.text;
         return QString(word.text).remove(afterNumber);
+    }
     if (!word.text.startsWith(u'-'))
         return word.text;
     qsizetype dashes = 0;
     while (dashes < word.text.size() && word.text[dashes] == u'-')
         ++dashes;
+    if (dashes == 1 && signs.before)
+        return word.text;
     return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
 }
 
@@ -163,6 +188,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     const double scaleX = pageWidth / page.width;
     const double scaleY = pageHeight / page.height;
     const QChar decimalMark = OcrDecimalMark(page.words);
+    const TSignPlaces signs = sureSignPlaces(page.words);
 
     std::map<int, TLineWords> lines;
     for (const TOcrWord& word : page.words) {
@@ -200,7 +226,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrNumberText(withoutDoubtfulDash(*words[i]), decimalMark);
+                texts << OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark);
                 top = std::min(top, words[i]->box.top);
                 confidence = std::min(confidence, words[i]->confidence);
             }

@@ -133,13 +133,31 @@ TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
     page.height = 1250;
     page.words = {
         word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
-        word("1.234,56-", 1100, 500, 1290, 540, 1, 90),  // a minus read surely
+        word("12.50", 1100, 500, 1290, 540, 1, 90),
         word("-45.00", 1100, 600, 1230, 640, 2, 90),
     };
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"996.05", "1.234,56-", "-45.00"}));
+    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00"}));
+}
+
+TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("-24,58", 1846, 400, 1957, 440, 0, 88),
+        word("+195,96", 1830, 500, 1957, 540, 1, 90),
+        word("-71,43", 1846, 600, 1973, 640, 2, 17),   // the minus is printed
+        word("--2.410,36", 1800, 700, 1973, 740, 3, 0),  // two dashes are a speck
+        word("12,50-", 1846, 800, 1973, 840, 4, 10),   // no sure amount prints a minus after
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
 }
 
 }  // namespace
