@@ -34,6 +34,9 @@ bool holdsLetterOrDigit(const QString& text)
 // or a letter ("1" of a few pixels between two columns).
 constexpr double kSpeckHeight = 0.4;
 
+// A dash is at least this many times as wide as it is tall.
+constexpr int kDashShape = 2;
+
 bool isDust(const TOcrWord& word, int lineHeight)
 {
     const int height = word.box.bottom - word.box.top;
@@ -41,6 +44,11 @@ bool isDust(const TOcrWord& word, int lineHeight)
         return true;
     if (!holdsLetterOrDigit(word.text)) {
         static const QString marks = QStringLiteral("-+$€£&%#*");
+        // A printed minus is a stroke, far wider than thick; a speck read
+        // as one is about as tall as wide.
+        const int width = word.box.right - word.box.left;
+        if (word.text == u"-" && width < kDashShape * height)
+            return true;
         return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
     }
     const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
@@ -163,15 +171,22 @@ QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
     return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
 }
 
-// A sign standing alone before words, a column away from any number
-// ("-   LONDON" under a description): dust, not a sign of anything. A lone
-// mark before a number, or last on its line, is left to the reading rules.
-bool isSpeckBeforeText(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k)
+// A sign standing alone a column away from what follows it: before words
+// ("-   LONDON" under a description) it is dust; before a number it is that
+// number's sign only where the page's sure amounts print signs before
+// their figures, else a speck that would turn the column's signs. A lone
+// mark last on its line is left to the reading rules.
+bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, const TSignPlaces& signs)
 {
     if (!isLoneMark(lineBlocks[k].text) || k + 1 >= lineBlocks.size())
         return false;
     const QString& next = lineBlocks[k + 1].text;
-    return !next.isEmpty() && next.front().isLetter();
+    if (next.isEmpty())
+        return false;
+    if (next.front().isLetter())
+        return true;
+    const bool sign = lineBlocks[k].text.front() == u'-' || lineBlocks[k].text.front() == u'+';
+    return sign && next.front().isDigit() && !signs.before;
 }
 
 struct TLineWords {
@@ -242,7 +257,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             first = last + 1;
         }
         for (std::size_t k = 0; k < lineBlocks.size(); ++k) {
-            if (!isSpeckBeforeText(lineBlocks, k))
+            if (!isStraySign(lineBlocks, k, signs))
                 blocks.push_back(std::move(lineBlocks[k]));
         }
     }

@@ -106,7 +106,7 @@ TOcrWord word(const char* text, int left, int top, int right, int baseline, int 
     return w;
 }
 
-TEST(OcrWordBlocksTest, ALoneSignBeforeWordsIsDust)
+TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
 {
     // 300 dpi on a page of 720 x 300 points.
     TOcrPage page;
@@ -115,7 +115,7 @@ TEST(OcrWordBlocksTest, ALoneSignBeforeWordsIsDust)
     page.words = {
         word("-", 350, 420, 370, 428, 0, 90),        // a speck left of the description column
         word("LONDON", 420, 400, 560, 440, 0),
-        word("-", 1500, 520, 1520, 528, 1, 90),      // a sign apart from its amount
+        word("-", 1500, 520, 1520, 528, 1, 90),      // a speck a column before an amount
         word("45.00", 1700, 500, 1800, 540, 1),
         word("Total", 420, 600, 520, 640, 2),
         word("-", 1700, 620, 1720, 628, 2, 90),      // last on its line: a dash for nothing
@@ -123,7 +123,15 @@ TEST(OcrWordBlocksTest, ALoneSignBeforeWordsIsDust)
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-"}));
+    EXPECT_EQ(texts, QStringList({"LONDON", "45.00", "Total", "-"}));
+
+    // Where the sure amounts print their signs before the figures, a sign
+    // set apart is one of them.
+    page.words.push_back(word("-12.50", 1700, 700, 1800, 740, 3));
+    texts.clear();
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
 }
 
 TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
@@ -135,11 +143,13 @@ TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
         word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
         word("12.50", 1100, 500, 1290, 540, 1, 90),
         word("-45.00", 1100, 600, 1230, 640, 2, 90),
+        word("-", 1000, 720, 1008, 728, 3, 90),         // as tall as wide: a speck, not a dash
+        word("7.25", 1100, 700, 1200, 740, 3, 90),
     };
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00"}));
+    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25"}));
 }
 
 TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
