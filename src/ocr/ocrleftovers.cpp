@@ -34,6 +34,14 @@ constexpr float kDoubtfulNumber = 30;
 // reading them all would take longer than the page itself.
 constexpr int kMostGroups = 120;
 
+// Local thresholds are taken over a window this many letter heights wide
+// (at least kSmallestWindow pixels), ink standing out by kInkFactor of the
+// local contrast, the page split into tiles of about kTileWidth pixels.
+constexpr double kWindowOfLetters = 1.5;
+constexpr int kSmallestWindow = 8;
+constexpr float kInkFactor = 0.34F;
+constexpr int kTileWidth = 1000;
+
 struct TPixDeleter {
     void operator()(Pix* pix) const
     {
@@ -124,6 +132,22 @@ bool readLine(tesseract::TessBaseAPI& api, const std::atomic<bool>* cancel, int 
     return true;
 }
 
+// The page's ink, thresholded against its own neighbourhood: a scan's
+// paper greys towards an edge or a fold, and one threshold for the whole
+// page then turns that part solid black, print and all, so the engine
+// passes over it. Falls back to the engine's own image.
+Pix* leftoverInk(Pix* image, Pix* binary, int letterHeight)
+{
+    if (pixGetDepth(image) == 8 && pixGetColormap(image) == nullptr) {
+        Pix* ink = nullptr;
+        const l_int32 window = std::max(kSmallestWindow, static_cast<int>(kWindowOfLetters * letterHeight));
+        const l_int32 tiles = std::max(1, static_cast<int>(pixGetWidth(image)) / kTileWidth);
+        if (pixSauvolaBinarizeTiled(image, window, kInkFactor, tiles, tiles, nullptr, &ink) == 0 && ink != nullptr)
+            return ink;
+    }
+    return pixCopy(nullptr, binary);
+}
+
 }  // namespace
 
 void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, const std::atomic<bool>* cancel,
@@ -132,7 +156,7 @@ void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, con
     const int height = printHeight(page.words);
     if (image == nullptr || binary == nullptr || pixGetDepth(binary) != 1 || height <= 0)
         return;
-    std::unique_ptr<Pix, TPixDeleter> left(pixCopy(nullptr, binary));
+    std::unique_ptr<Pix, TPixDeleter> left(leftoverInk(image, binary, height));
     if (!left)
         return;
     int line = 0;
