@@ -10,6 +10,9 @@ namespace {
 
 // A column is a few lines at least; two lines at one edge may be chance.
 constexpr int kLinesOfAColumn = 3;
+// Points between one edge and the next of one column, in left-to-right
+// order: OCR's edges of a column lie densely around the printed one.
+constexpr double kNextEdge = 1.0;
 
 double leftOf(const TPdfTextBlock& block)
 {
@@ -43,11 +46,13 @@ void AlignOcrColumnEdges(std::vector<TPdfTextBlock>& blocks)
               [&](std::size_t a, std::size_t b) { return leftOf(blocks[a]) < leftOf(blocks[b]); });
     std::size_t first = 0;
     while (first < order.size()) {
-        // A group spans at most the jitter from its leftmost edge: columns
-        // a few points apart stay apart.
+        // Edges follow each other closely within a column; a group spans
+        // at most twice the jitter, so columns a few points apart (an
+        // indented line) stay apart.
         const double start = leftOf(blocks[order[first]]);
-        std::size_t end = first;
-        while (end < order.size() && leftOf(blocks[order[end]]) - start <= kOcrEdgeJitter)
+        std::size_t end = first + 1;
+        while (end < order.size() && leftOf(blocks[order[end]]) - leftOf(blocks[order[end - 1]]) <= kNextEdge
+               && leftOf(blocks[order[end]]) - start <= 2 * kOcrEdgeJitter)
             ++end;
         if (static_cast<int>(end - first) >= kLinesOfAColumn) {
             std::map<long, int> edges;  // whole points, as the page keeps them

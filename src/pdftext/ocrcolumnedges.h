@@ -4,7 +4,7 @@
 // every line of a column at one x, and the reading rules rely on that
 // (a description's second line stands exactly under its first, the next
 // row's date exactly under the last). Left edges of text blocks read by OCR
-// that lie within kOcrEdgeJitter of each other are therefore put back on
+// that lie within kOcrEdgeJitter of the printed edge are therefore put back on
 // one x, the one most of them share.
 //
 // Only text is moved: amounts are printed flush right, their left edges

@@ -31,7 +31,7 @@ TEST(OcrColumnEdgesTest, LinesOfOneColumnShareTheirLeftEdge)
         block("MAPLEWOOD HARDWARE", 92.3, 240, 700),
         block("CARD 3318 06/13", 91.6, 150, 690),    // a point to the left
         block("CAPITOL FUEL STOP", 92.1, 240, 680),
-        block("REF 836168", 93.4, 130, 670),         // within the jitter of the leftmost
+        block("REF 836168", 93.2, 130, 670),         // near the others
         block("Beginning Balance", 97.5, 160, 660),  // further: another edge
         block("06/13", 39.2, 58, 700),
         block("100.37", 448.2, 468, 700),            // amounts keep their edges
@@ -45,6 +45,20 @@ TEST(OcrColumnEdgesTest, LinesOfOneColumnShareTheirLeftEdge)
     EXPECT_DOUBLE_EQ(leftOf(blocks[6]), 448.2);
     EXPECT_DOUBLE_EQ(leftOf(blocks[7]), 441.0);
     EXPECT_DOUBLE_EQ(blocks[1].bounds[2], 150);  // the right edge stays
+}
+
+TEST(OcrColumnEdgesTest, EdgesSpreadOverAFewPointsOfAStraightenedScan)
+{
+    // A scan straightened to a tenth of a degree still lets a column's edge
+    // wander by a point or two down the page.
+    std::vector<TPdfTextBlock> blocks;
+    for (const double left : {89.1, 89.8, 90.0, 90.2, 90.5, 90.6, 91.0, 91.4, 91.9})
+        blocks.push_back(block("J. de Boer", left, 140));
+    blocks.push_back(block("Omschrijving: rente", 96.0, 160));  // an indented line stays indented
+    AlignOcrColumnEdges(blocks);
+    for (std::size_t i = 0; i + 1 < blocks.size(); ++i)
+        EXPECT_DOUBLE_EQ(leftOf(blocks[i]), 90) << i;
+    EXPECT_DOUBLE_EQ(leftOf(blocks.back()), 96.0);
 }
 
 struct MarkCase {

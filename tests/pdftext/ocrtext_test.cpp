@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"O5.02.2024", u',', u"05.02.2024"},
     DigitCase{u"2O24-03-l2", u'.', u"2024-03-12"},
     DigitCase{u"06/07.", u'.', u"06/07"},
+    DigitCase{u"*90,00", u',', u"90,00"},   // a speck before the amount
+    DigitCase{u"*123", u'.', u"*123"},       // a check number's mark stays
     // Names, references and words keep their letters.
     DigitCase{u"BOSTON", u'.', u"BOSTON"},
     DigitCase{u"B12", u'.', u"B12"},
