@@ -3,6 +3,7 @@
 #include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrmarkedamounts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -245,7 +246,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
                 top = std::min(top, words[i]->box.top);
                 confidence = std::min(confidence, words[i]->confidence);
             }
-            block.text = joinedText(texts, decimalMark);
+            block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
             const double left = words[first]->box.left * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;

@@ -5,6 +5,7 @@
 #include "pdftexttestsupport.h"
 
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrpages.h"
 #include "pdftext/ocrwordblocks.h"
 #include "pdftext/scrambledtext.h"
@@ -50,6 +51,34 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"DE00", u'.', u"DE00"},
     DigitCase{u"l0.SO.OB", u'.', u"l0.SO.OB"},  // too many letters to be a number
     DigitCase{u"", u'.', u""}));
+
+struct MarkedCase {
+    const char16_t* read;
+    QChar mark;
+    const char16_t* meant;
+};
+
+class OcrMarkedAmounts : public ::testing::TestWithParam<MarkedCase> {};
+
+TEST_P(OcrMarkedAmounts, FiguresAndTheirMarkWithoutSpecks)
+{
+    const MarkedCase& c = GetParam();
+    EXPECT_EQ(OcrMarkedAmountText(QString::fromUtf16(c.read), c.mark), QString::fromUtf16(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, OcrMarkedAmounts, ::testing::Values(
+    MarkedCase{u"30,76.D.", u',', u"30,76 D"},
+    MarkedCase{u"105,;25'D", u',', u"105,25 D"},
+    MarkedCase{u"62,74 D:", u',', u"62,74 D"},
+    MarkedCase{u"57,32 C-", u',', u"57,32 C"},
+    MarkedCase{u"4:717,70C", u',', u"4.717,70 C"},
+    MarkedCase{u"2,024.70 Cr -", u'.', u"2,024.70 Cr"},
+    MarkedCase{u"99,90 D", u',', u"99,90 D"},
+    // Not an amount with a mark: as read.
+    MarkedCase{u"BP 5 D", u'.', u"BP 5 D"},
+    MarkedCase{u"CARD 3318 C", u'.', u"CARD 3318 C"},
+    MarkedCase{u"12,50", u',', u"12,50"},
+    MarkedCase{u"Saldo D", u',', u"Saldo D"}));
 
 TEST(OcrDecimalMarkTest, FollowsMostAmounts)
 {
