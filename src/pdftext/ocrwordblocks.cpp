@@ -151,7 +151,7 @@ TSignPlaces sureSignPlaces(const std::vector<TOcrWord>& words)
 // minus dropped from a column of signed amounts turns one row.
 QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
 {
-    static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’`°*]+(?=\\p{L})"));
+    static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’“”„`°*]+(?=\\p{L})"));
     if (beforeLetter.match(word.text).hasMatch())
         return QString(word.text).remove(beforeLetter);
     if (word.confidence >= kSpeckConfidence)
@@ -188,6 +188,18 @@ bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, co
         return true;
     const bool sign = lineBlocks[k].text.front() == u'-' || lineBlocks[k].text.front() == u'+';
     return sign && next.front().isDigit() && !signs.before;
+}
+
+// Pixels of the word's box taken by the specks withoutDoubtfulDash left
+// out before it, at the word's mean letter width: the block starts where
+// its print does, in line with its column.
+int specksBefore(const TOcrWord& word, const TSignPlaces& signs)
+{
+    const QString kept = withoutDoubtfulDash(word, signs);
+    if (kept.size() >= word.text.size() || kept.isEmpty() || !word.text.endsWith(kept))
+        return 0;
+    const int width = word.box.right - word.box.left;
+    return static_cast<int>(width * (word.text.size() - kept.size()) / word.text.size());
 }
 
 struct TLineWords {
@@ -247,7 +259,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
                 confidence = std::min(confidence, words[i]->confidence);
             }
             block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
-            const double left = words[first]->box.left * scaleX;
+            const double left = (words[first]->box.left + specksBefore(*words[first], signs)) * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;
             const double lower = pageHeight - baseline * scaleY;

@@ -148,6 +148,24 @@ TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
     EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
 }
 
+TEST(OcrWordBlocksTest, ALineStartsWhereItsPrintDoesNotItsSpeck)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("VIS", 420, 400, 470, 440, 0),
+        word("LONDON", 421, 450, 560, 490, 1),
+        word("“LONDON", 400, 500, 560, 540, 2),  // a speck read as a quote before the line
+        word("VIS", 419, 550, 470, 590, 3),
+    };
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(page, 720, 300);
+    ASSERT_EQ(blocks.size(), 4U);
+    EXPECT_EQ(blocks[2].text, QStringLiteral("LONDON"));
+    for (const TPdfTextBlock& b : blocks)
+        EXPECT_DOUBLE_EQ(leftOf(b), leftOf(blocks[0])) << b.text.toStdString();
+}
+
 TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
 {
     TOcrPage page;
