@@ -192,11 +192,17 @@ bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, co
 
 // Pixels of the word's box taken by the specks withoutDoubtfulDash left
 // out before it, at the word's mean letter width: the block starts where
-// its print does, in line with its column.
+// its print does, in line with its column. Only marks that stand beside a
+// letter count; a dot, a comma or an underscore lies below the letters
+// and widens the box little or not at all.
 int specksBefore(const TOcrWord& word, const TSignPlaces& signs)
 {
     const QString kept = withoutDoubtfulDash(word, signs);
     if (kept.size() >= word.text.size() || kept.isEmpty() || !word.text.endsWith(kept))
+        return 0;
+    static const QString low = QStringLiteral("._,");
+    const QString specks = word.text.left(word.text.size() - kept.size());
+    if (std::any_of(specks.begin(), specks.end(), [](QChar c) { return low.contains(c); }))
         return 0;
     const int width = word.box.right - word.box.left;
     return static_cast<int>(width * (word.text.size() - kept.size()) / word.text.size());

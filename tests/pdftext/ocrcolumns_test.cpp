@@ -158,10 +158,12 @@ TEST(OcrWordBlocksTest, ALineStartsWhereItsPrintDoesNotItsSpeck)
         word("LONDON", 421, 450, 560, 490, 1),
         word("“LONDON", 400, 500, 560, 540, 2),  // a speck read as a quote before the line
         word("VIS", 419, 550, 470, 590, 3),
+        word("_LONDON", 420, 600, 560, 640, 4),  // a speck below the print: the box starts with it
     };
     const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(page, 720, 300);
-    ASSERT_EQ(blocks.size(), 4U);
+    ASSERT_EQ(blocks.size(), 5U);
     EXPECT_EQ(blocks[2].text, QStringLiteral("LONDON"));
+    EXPECT_EQ(blocks[4].text, QStringLiteral("LONDON"));
     for (const TPdfTextBlock& b : blocks)
         EXPECT_DOUBLE_EQ(leftOf(b), leftOf(blocks[0])) << b.text.toStdString();
 }
