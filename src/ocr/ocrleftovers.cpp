@@ -84,9 +84,9 @@ int printHeight(const std::vector<TOcrWord>& words)
     return heights[heights.size() / 2];
 }
 
-// A number of a shape it may well have (an amount, a date, plain digits)
-// is kept however unsure the engine was: reading it again alone reads it
-// no better.
+// A number of a shape it may well have (a date, plain digits) is kept
+// however unsure the engine was: reading it again alone reads it no
+// better, and a date read again may lose what places it.
 bool wellShaped(const QString& text)
 {
     static const QRegularExpression shape(QStringLiteral(
@@ -97,9 +97,19 @@ bool wellShaped(const QString& text)
     return shape.match(text).hasMatch();
 }
 
+// An amount the engine doubts is read again all the same: alone on its
+// line a digit it confused among its neighbours ("35.11" for "31.11")
+// often reads right, and the reading it is surer of is kept.
+bool amountShaped(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^[-+(]?[$€£]?\\d{1,3}(?:[.,' ]?\\d{3})*[.,]\\d{2}[-+)]?$"));
+    return shape.match(text).hasMatch();
+}
+
 bool doubtfulNumber(const TOcrWord& word)
 {
-    return word.confidence < kDoubtfulNumber && !wellShaped(word.text)
+    return word.confidence < kDoubtfulNumber && (amountShaped(word.text) || !wellShaped(word.text))
         && std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
 }
 
