@@ -12,7 +12,7 @@ namespace {
 constexpr int kLinesOfAColumn = 3;
 // Points between one edge and the next of one column, in left-to-right
 // order: OCR's edges of a column lie densely around the printed one.
-constexpr double kNextEdge = 1.0;
+constexpr double kNextEdge = 1.5;
 
 double leftOf(const TPdfTextBlock& block)
 {

@@ -35,9 +35,6 @@ bool holdsLetterOrDigit(const QString& text)
 // or a letter ("1" of a few pixels between two columns).
 constexpr double kSpeckHeight = 0.4;
 
-// A dash is at least this many times as wide as it is tall.
-constexpr int kDashShape = 2;
-
 bool isDust(const TOcrWord& word, int lineHeight)
 {
     const int height = word.box.bottom - word.box.top;
@@ -45,11 +42,6 @@ bool isDust(const TOcrWord& word, int lineHeight)
         return true;
     if (!holdsLetterOrDigit(word.text)) {
         static const QString marks = QStringLiteral("-+$€£&%#*");
-        // A printed minus is a stroke, far wider than thick; a speck read
-        // as one is about as tall as wide.
-        const int width = word.box.right - word.box.left;
-        if (word.text == u"-" && width < kDashShape * height)
-            return true;
         return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
     }
     const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
@@ -190,24 +182,6 @@ bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, co
     return sign && next.front().isDigit() && !signs.before;
 }
 
-// Pixels of the word's box taken by the specks withoutDoubtfulDash left
-// out before it, at the word's mean letter width: the block starts where
-// its print does, in line with its column. Only marks that stand beside a
-// letter count; a dot, a comma or an underscore lies below the letters
-// and widens the box little or not at all.
-int specksBefore(const TOcrWord& word, const TSignPlaces& signs)
-{
-    const QString kept = withoutDoubtfulDash(word, signs);
-    if (kept.size() >= word.text.size() || kept.isEmpty() || !word.text.endsWith(kept))
-        return 0;
-    static const QString low = QStringLiteral("._,");
-    const QString specks = word.text.left(word.text.size() - kept.size());
-    if (std::any_of(specks.begin(), specks.end(), [](QChar c) { return low.contains(c); }))
-        return 0;
-    const int width = word.box.right - word.box.left;
-    return static_cast<int>(width * (word.text.size() - kept.size()) / word.text.size());
-}
-
 struct TLineWords {
     std::vector<const TOcrWord*> words;
 };
@@ -265,7 +239,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
                 confidence = std::min(confidence, words[i]->confidence);
             }
             block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
-            const double left = (words[first]->box.left + specksBefore(*words[first], signs)) * scaleX;
+            const double left = words[first]->box.left * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;
             const double lower = pageHeight - baseline * scaleY;

@@ -148,26 +148,6 @@ TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
     EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
 }
 
-TEST(OcrWordBlocksTest, ALineStartsWhereItsPrintDoesNotItsSpeck)
-{
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = {
-        word("VIS", 420, 400, 470, 440, 0),
-        word("LONDON", 421, 450, 560, 490, 1),
-        word("“LONDON", 400, 500, 560, 540, 2),  // a speck read as a quote before the line
-        word("VIS", 419, 550, 470, 590, 3),
-        word("_LONDON", 420, 600, 560, 640, 4),  // a speck below the print: the box starts with it
-    };
-    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(page, 720, 300);
-    ASSERT_EQ(blocks.size(), 5U);
-    EXPECT_EQ(blocks[2].text, QStringLiteral("LONDON"));
-    EXPECT_EQ(blocks[4].text, QStringLiteral("LONDON"));
-    for (const TPdfTextBlock& b : blocks)
-        EXPECT_DOUBLE_EQ(leftOf(b), leftOf(blocks[0])) << b.text.toStdString();
-}
-
 TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
 {
     TOcrPage page;
@@ -177,13 +157,11 @@ TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
         word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
         word("12.50", 1100, 500, 1290, 540, 1, 90),
         word("-45.00", 1100, 600, 1230, 640, 2, 90),
-        word("-", 1000, 720, 1008, 728, 3, 90),         // as tall as wide: a speck, not a dash
-        word("7.25", 1100, 700, 1200, 740, 3, 90),
     };
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25"}));
+    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00"}));
 }
 
 TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
