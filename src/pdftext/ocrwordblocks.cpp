@@ -35,6 +35,9 @@ bool holdsLetterOrDigit(const QString& text)
 // or a letter ("1" of a few pixels between two columns).
 constexpr double kSpeckHeight = 0.4;
 
+// A dash is at least this many times as wide as it is tall.
+constexpr int kDashShape = 2;
+
 bool isDust(const TOcrWord& word, int lineHeight)
 {
     const int height = word.box.bottom - word.box.top;
@@ -42,6 +45,12 @@ bool isDust(const TOcrWord& word, int lineHeight)
         return true;
     if (!holdsLetterOrDigit(word.text)) {
         static const QString marks = QStringLiteral("-+$€£&%#*");
+        // A printed minus is a stroke, wider than thick; a speck read as one
+        // is about as tall as wide. (A hyphen between words may go too: the
+        // words either side stay as read.)
+        const int width = word.box.right - word.box.left;
+        if (word.text == u"-" && width < kDashShape * height)
+            return true;
         return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
     }
     const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });

@@ -157,11 +157,13 @@ TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
         word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
         word("12.50", 1100, 500, 1290, 540, 1, 90),
         word("-45.00", 1100, 600, 1230, 640, 2, 90),
+        word("-", 1000, 720, 1008, 728, 3, 90),         // as tall as wide: a speck, not a dash
+        word("7.25", 1100, 700, 1200, 740, 3, 90),
     };
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00"}));
+    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25"}));
 }
 
 TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
