@@ -88,8 +88,13 @@ QString verdictLine(const QString& fileName, const QList<TParsedTransaction*>& t
         return line + QStringLiteral("balance proven") + range;
     case TProofVerdict::Repaired:
         return line + QStringLiteral("balance repaired, ") + repairText(proof) + range;
-    case TProofVerdict::DoesNotAddUp:
-        return line + QStringLiteral("does not add up: ") + disagreement(transactions, proof);
+    case TProofVerdict::DoesNotAddUp: {
+        // An OCR'd statement keeps the repairs of the stretches its
+        // balances confirmed; they are named after what stays wrong.
+        const QString repairs = fromScan ? repairText(proof) : QString();
+        return line + QStringLiteral("does not add up: ") + disagreement(transactions, proof)
+            + (repairs.isEmpty() ? QString() : QStringLiteral("; ") + repairs);
+    }
     case TProofVerdict::NoBalances:
         break;
     }

@@ -267,6 +267,15 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
     bool failed = false;
     bool repairable = true;
     std::vector<bool> disagrees(rows.size(), false);
+    // The first stretch that no repair makes agree: what a statement that
+    // does not add up reports when its other stretches were repaired.
+    std::optional<TCheckpoint> unrepairedFrom;
+    qint64 unrepairedDifference = 0;
+    std::vector<bool> repairedAlone(rows.size(), false);
+    const auto markDisagreeing = [&](int from, int to) {
+        for (int r = from; r < to; ++r)
+            disagrees[static_cast<std::size_t>(r)] = true;
+    };
     for (std::size_t i = 1; i < points.size(); ++i) {
         const TCheckpoint& a = points[i - 1];
         const TCheckpoint& b = points[i];
@@ -282,18 +291,24 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
             proof.difference = money(delta - sum);
             proof.afterRow = a.pos;
         }
-        for (int r = a.pos; r < b.pos; ++r)
-            disagrees[static_cast<std::size_t>(r)] = true;
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
             const auto mend = options.readByOcr ? uniqueMend(amounts, a.pos, b.pos, delta) : std::nullopt;
-            if (mend)
+            if (mend) {
                 repaired[static_cast<std::size_t>(mend->row)] = mend->value;
-            else
-                repairable = false;
+                std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
+                continue;
+            }
+            repairable = false;
+            markDisagreeing(a.pos, b.pos);
+            if (!unrepairedFrom) {
+                unrepairedFrom = a;
+                unrepairedDifference = delta - sum;
+            }
             continue;
         }
         std::copy(signs->begin(), signs->end(), repaired.begin() + a.pos);
+        std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
     }
 
     if (!points.empty()) {
@@ -325,8 +340,7 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         proof.verdict = proof.misreadBalances > 0 ? TProofVerdict::Repaired : TProofVerdict::Proven;
         return proof;
     }
-    if (repairs && !totalsOff) {
-        proof.verdict = TProofVerdict::Repaired;
+    const auto noteRepairs = [&] {
         for (int r = 0; r < n; ++r) {
             const qint64 now = repaired[static_cast<std::size_t>(r)];
             const qint64 read = amounts[static_cast<std::size_t>(r)];
@@ -337,18 +351,36 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
                 proof.mendedAmounts.push_back(money(now));
             }
         }
+    };
+    if (repairs && !totalsOff) {
+        proof.verdict = TProofVerdict::Repaired;
+        noteRepairs();
         return proof;
     }
 
     proof.verdict = TProofVerdict::DoesNotAddUp;
-    if (!failed) {
-        proof.difference = money(*totalsOff);
+    // OCR loses a minus or a decimal mark here and there while other slips
+    // (a row it never saw) break the chain elsewhere: a stretch that its
+    // own two balances repair keeps that repair, and the verdict still
+    // says the statement does not add up, naming the first stretch that
+    // stays wrong. A printed statement is never mended piecemeal.
+    const bool keepsLocalRepairs = options.readByOcr && failed;
+    if (keepsLocalRepairs) {
+        noteRepairs();
+        if (unrepairedFrom) {
+            proof.difference = money(unrepairedDifference);
+            proof.afterRow = unrepairedFrom->pos;
+        }
+    }
+    if (!failed || (keepsLocalRepairs && !unrepairedFrom)) {
+        proof.difference = totalsOff ? money(*totalsOff) : 0;
         proof.afterRow = -1;
     }
-    proof.moneyIn = money(totalsOf(amounts).in);
-    proof.moneyOut = money(totalsOf(amounts).out);
+    const TTotals kept = totalsOf(keepsLocalRepairs ? repaired : amounts);
+    proof.moneyIn = money(kept.in);
+    proof.moneyOut = money(kept.out);
     for (int r = 0; r < n; ++r) {
-        if (disagrees[static_cast<std::size_t>(r)])
+        if (disagrees[static_cast<std::size_t>(r)] || (repairedAlone[static_cast<std::size_t>(r)] && !keepsLocalRepairs))
             proof.rows[static_cast<std::size_t>(r)] = TRowCheck::Disagrees;
     }
     return proof;
@@ -368,7 +400,9 @@ TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, con
         rows.push_back(row);
     }
     TBalanceProof proof = ProveRows(rows, balances, options);
-    if (proof.verdict == TProofVerdict::Repaired) {
+    // Repairs of a statement that does not add up are those of OCR'd
+    // stretches their balances confirmed (see proveChain).
+    if (proof.verdict == TProofVerdict::Repaired || proof.verdict == TProofVerdict::DoesNotAddUp) {
         for (const int r : proof.flipped) {
             TParsedTransaction* t = transactions[r];
             t->SetAmount(-t->Amount());

@@ -34,6 +34,14 @@ constexpr float kDoubtfulNumber = 30;
 // reading them all would take longer than the page itself.
 constexpr int kMostGroups = 120;
 
+// Local thresholds are taken over a window this many letter heights wide
+// (at least kSmallestWindow pixels), ink standing out by kInkFactor of the
+// local contrast, the page split into tiles of about kTileWidth pixels.
+constexpr double kWindowOfLetters = 1.5;
+constexpr int kSmallestWindow = 8;
+constexpr float kInkFactor = 0.34F;
+constexpr int kTileWidth = 1000;
+
 struct TPixDeleter {
     void operator()(Pix* pix) const
     {
@@ -76,9 +84,9 @@ int printHeight(const std::vector<TOcrWord>& words)
     return heights[heights.size() / 2];
 }
 
-// A number of a shape it may well have (an amount, a date, plain digits)
-// is kept however unsure the engine was: reading it again alone reads it
-// no better.
+// A number of a shape it may well have (a date, plain digits) is kept
+// however unsure the engine was: reading it again alone reads it no
+// better, and a date read again may lose what places it.
 bool wellShaped(const QString& text)
 {
     static const QRegularExpression shape(QStringLiteral(
@@ -89,9 +97,19 @@ bool wellShaped(const QString& text)
     return shape.match(text).hasMatch();
 }
 
+// An amount the engine doubts is read again all the same: alone on its
+// line a digit it confused among its neighbours ("35.11" for "31.11")
+// often reads right, and the reading it is surer of is kept.
+bool amountShaped(const QString& text)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^[-+(]?[$€£]?\\d{1,3}(?:[.,' ]?\\d{3})*[.,]\\d{2}[-+)]?$"));
+    return shape.match(text).hasMatch();
+}
+
 bool doubtfulNumber(const TOcrWord& word)
 {
-    return word.confidence < kDoubtfulNumber && !wellShaped(word.text)
+    return word.confidence < kDoubtfulNumber && (amountShaped(word.text) || !wellShaped(word.text))
         && std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
 }
 
@@ -124,6 +142,22 @@ bool readLine(tesseract::TessBaseAPI& api, const std::atomic<bool>* cancel, int 
     return true;
 }
 
+// The page's ink, thresholded against its own neighbourhood: a scan's
+// paper greys towards an edge or a fold, and one threshold for the whole
+// page then turns that part solid black, print and all, so the engine
+// passes over it. Falls back to the engine's own image.
+Pix* leftoverInk(Pix* image, Pix* binary, int letterHeight)
+{
+    if (pixGetDepth(image) == 8 && pixGetColormap(image) == nullptr) {
+        Pix* ink = nullptr;
+        const l_int32 window = std::max(kSmallestWindow, static_cast<int>(kWindowOfLetters * letterHeight));
+        const l_int32 tiles = std::max(1, static_cast<int>(pixGetWidth(image)) / kTileWidth);
+        if (pixSauvolaBinarizeTiled(image, window, kInkFactor, tiles, tiles, nullptr, &ink) == 0 && ink != nullptr)
+            return ink;
+    }
+    return pixCopy(nullptr, binary);
+}
+
 }  // namespace
 
 void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, const std::atomic<bool>* cancel,
@@ -132,7 +166,7 @@ void ReadLeftoverPrint(tesseract::TessBaseAPI& api, Pix* image, Pix* binary, con
     const int height = printHeight(page.words);
     if (image == nullptr || binary == nullptr || pixGetDepth(binary) != 1 || height <= 0)
         return;
-    std::unique_ptr<Pix, TPixDeleter> left(pixCopy(nullptr, binary));
+    std::unique_ptr<Pix, TPixDeleter> left(leftoverInk(image, binary, height));
     if (!left)
         return;
     int line = 0;

@@ -1,54 +1,69 @@
 #include "pdftext/ocrcolumnedges.h"
 
-#include "pdftext/textelement.h"
-#include "pdftext/textpage.h"
+#include "pdftext/ocrdigits.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
-#include <memory>
 
 namespace {
 
-// An edge that fewer runs share is no column's: two runs on one edge may be
-// chance.
-constexpr int kColumnRuns = 3;
+// A column is a few lines at least; two lines at one edge may be chance.
+constexpr int kLinesOfAColumn = 3;
+// Points between one edge and the next of one column, in left-to-right
+// order: OCR's edges of a column lie densely around the printed one.
+constexpr double kNextEdge = 1.5;
 
-bool movable(const TTextElement& run)
+double leftOf(const TPdfTextBlock& block)
 {
-    return !run.Value().isEmpty() && !run.isAmount();
+    return std::min({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
+}
+
+void setLeft(TPdfTextBlock& block, double left)
+{
+    const double old = leftOf(block);
+    for (int i = 0; i < 8; i += 2) {
+        if (block.bounds[static_cast<std::size_t>(i)] == old)
+            block.bounds[static_cast<std::size_t>(i)] = left;
+    }
+}
+
+bool startsColumnText(const TPdfTextBlock& block)
+{
+    return !block.text.isEmpty() && block.text.front().isLetterOrNumber() && !OcrIsAmountShape(block.text);
 }
 
 }  // namespace
 
-int AlignOcrColumnEdges(TPage& page)
+void AlignOcrColumnEdges(std::vector<TPdfTextBlock>& blocks)
 {
-    std::map<int, int> runsAtEdge;
-    for (const std::unique_ptr<TTextElement>& run : page.Texts) {
-        if (movable(*run))
-            ++runsAtEdge[run->Left];
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (startsColumnText(blocks[i]))
+            order.push_back(i);
     }
-    // Every run is compared with the counts as read, so that the order of
-    // the runs decides nothing.
-    const std::map<int, int> counts = runsAtEdge;
-    int moved = 0;
-    for (const std::unique_ptr<TTextElement>& run : page.Texts) {
-        if (!movable(*run))
-            continue;
-        const int own = counts.at(run->Left);
-        int edge = run->Left;
-        int best = own;
-        for (auto it = counts.lower_bound(run->Left - kOcrEdgeJitter);
-             it != counts.end() && it->first <= run->Left + kOcrEdgeJitter; ++it) {
-            if (it->second > best) {
-                best = it->second;
-                edge = it->first;
-            }
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return leftOf(blocks[a]) < leftOf(blocks[b]); });
+    std::size_t first = 0;
+    while (first < order.size()) {
+        // Edges follow each other closely within a column; a group spans
+        // at most twice the jitter, so columns a few points apart (an
+        // indented line) stay apart.
+        const double start = leftOf(blocks[order[first]]);
+        std::size_t end = first + 1;
+        while (end < order.size() && leftOf(blocks[order[end]]) - leftOf(blocks[order[end - 1]]) <= kNextEdge
+               && leftOf(blocks[order[end]]) - start <= 2 * kOcrEdgeJitter)
+            ++end;
+        if (static_cast<int>(end - first) >= kLinesOfAColumn) {
+            std::map<long, int> edges;  // whole points, as the page keeps them
+            for (std::size_t k = first; k < end; ++k)
+                ++edges[static_cast<long>(std::floor(leftOf(blocks[order[k]])))];
+            const auto common = std::max_element(edges.begin(), edges.end(),
+                                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+            const double edge = static_cast<double>(common->first);
+            for (std::size_t k = first; k < end; ++k)
+                setLeft(blocks[order[k]], edge);
         }
-        if (edge == run->Left || best < kColumnRuns)
-            continue;
-        const int right = run->Right();
-        run->Left = edge;
-        run->Width = right - edge + 1;
-        ++moved;
+        first = end;
     }
-    return moved;
 }

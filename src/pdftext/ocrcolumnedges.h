@@ -1,23 +1,23 @@
 #pragma once
-// The left edges of a column put back in line on a page read by OCR.
+// OCR places the left edge of a word a point or two off where it was
+// printed: the scan's blur and the binarisation move it. A producer starts
+// every line of a column at one x, and the reading rules rely on that
+// (a description's second line stands exactly under its first, the next
+// row's date exactly under the last). Left edges of text blocks read by OCR
+// that lie within kOcrEdgeJitter of the printed edge are therefore put back on
+// one x, the one most of them share.
 //
-// OCR's boxes hug the ink, and letters stand off their cell's edge by
-// different amounts ('T' and 'C' less than 'I' or '1'), so the runs of one
-// printed column come out a point or two apart where the printer placed
-// them on one edge. The rules that read rows take a run left of its
-// column's edge for the start of something else (a continuation line one
-// point left of its row's description sorts before it). A run whose left
-// edge lies within kOcrEdgeJitter of an edge that more runs of the page
-// share is moved onto that edge; its right edge stays.
-//
-// For pages read by OCR only: a page's own text is placed where it is.
+// Only text is moved: amounts are printed flush right, their left edges
+// differ by design. Only for blocks read by OCR.
 
-class TPage;
+#include "pdftext/textblocks.h"
 
-// Points a column's left edge wanders on a page read by OCR.
-constexpr int kOcrEdgeJitter = 3;
+#include <vector>
 
-// Moves the runs of page as above; amounts (which stand right-aligned,
-// their left edges wherever their width puts them) stay where they are.
-// Returns how many runs moved.
-int AlignOcrColumnEdges(TPage& page);
+// Points: how far apart OCR puts the left edges of one printed column.
+constexpr double kOcrEdgeJitter = 2.0;
+
+// Moves the left edge (both left corners) of every block that starts with
+// a letter or a digit and does not read as an amount onto its column's
+// common edge; the right edge stays. blocks in points, any order.
+void AlignOcrColumnEdges(std::vector<TPdfTextBlock>& blocks);

@@ -83,7 +83,7 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     QString text = word;
     // Dust after a number: stray dots, commas, quotes and colons.
     static const QRegularExpression trailing(QStringLiteral("(?<=\\d)[.,:;'‘’`\"°~_^*]+$"));
-    static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_]+(?=\\d)"));
+    static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=\\d)"));
     text.remove(trailing);
     text.remove(leading);
     // A dotted date keeps its last dot: "05.02." lost to the rule above.

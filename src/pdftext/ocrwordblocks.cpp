@@ -1,7 +1,10 @@
 #include "pdftext/ocrwordblocks.h"
 
+#include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdateseparators.h"
+#include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -34,6 +37,9 @@ bool holdsLetterOrDigit(const QString& text)
 // or a letter ("1" of a few pixels between two columns).
 constexpr double kSpeckHeight = 0.4;
 
+// A dash is at least this many times as wide as it is tall.
+constexpr int kDashShape = 2;
+
 bool isDust(const TOcrWord& word, int lineHeight)
 {
     const int height = word.box.bottom - word.box.top;
@@ -41,6 +47,12 @@ bool isDust(const TOcrWord& word, int lineHeight)
         return true;
     if (!holdsLetterOrDigit(word.text)) {
         static const QString marks = QStringLiteral("-+$€£&%#*");
+        // A printed minus is a stroke, wider than thick; a speck read as one
+        // is about as tall as wide. (A hyphen between words may go too: the
+        // words either side stay as read.)
+        const int width = word.box.right - word.box.left;
+        if (word.text == u"-" && width < kDashShape * height)
+            return true;
         return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
     }
     const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
@@ -115,19 +127,51 @@ int lineHeight(const std::vector<const TOcrWord*>& words)
     return heights[heights.size() / 2];
 }
 
+// Where the page's amounts read surely print their signs: before the
+// figures ("-24,58", "+195,96"), after them ("1.234,56-"), or nowhere.
+struct TSignPlaces {
+    bool before = false;
+    bool after = false;
+};
+
+TSignPlaces sureSignPlaces(const std::vector<TOcrWord>& words)
+{
+    TSignPlaces places;
+    for (const TOcrWord& word : words) {
+        if (word.confidence < kSpeckConfidence || !OcrIsAmountShape(word.text))
+            continue;
+        places.before = places.before || word.text.startsWith(u'-') || word.text.startsWith(u'+');
+        places.after = places.after || word.text.endsWith(u'-') || word.text.endsWith(u'+');
+    }
+    return places;
+}
+
 // Dust read into a word: marks before a word's first letter ("-Date",
-// "‘Funkwelle"), and a dash before a number read with no confidence
-// ("--2,410:36" for "2,410.36").
-QString withoutDoubtfulDash(const TOcrWord& word)
+// "‘Funkwelle"), and dashes the engine doubts around a number
+// ("--2,410:36" for "2,410.36", "996.05-" for "996.05"). A single dash it
+// doubts is a sign only where the page's sure amounts print their signs in
+// that place: a speck taken for a minus would turn a column's signs, and a
+// minus dropped from a column of signed amounts turns one row.
+QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
 {
     static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’“”„`°*]+(?=\\p{L})"));
     if (beforeLetter.match(word.text).hasMatch())
         return QString(word.text).remove(beforeLetter);
-    if (word.confidence >= kSpeckConfidence || !word.text.startsWith(u'-'))
+    if (word.confidence >= kSpeckConfidence)
+        return word.text;
+    static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d)-+$"));
+    if (word.text.endsWith(u'-')) {
+        if (signs.after && !word.text.endsWith(QStringLiteral("--")))
+            return word.text;
+        return QString(word.text).remove(afterNumber);
+    }
+    if (!word.text.startsWith(u'-'))
         return word.text;
     qsizetype dashes = 0;
     while (dashes < word.text.size() && word.text[dashes] == u'-')
         ++dashes;
+    if (dashes == 1 && signs.before)
+        return word.text;
     return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
 }
 
@@ -146,6 +190,24 @@ bool twoDates(const TOcrWord& left, const TOcrWord& right, QChar decimalMark)
     return isDate(left) && isDate(right);
 }
 
+// A sign standing alone a column away from what follows it: before words
+// ("-   LONDON" under a description) it is dust; before a number it is that
+// number's sign only where the page's sure amounts print signs before
+// their figures, else a speck that would turn the column's signs. A lone
+// mark last on its line is left to the reading rules.
+bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, const TSignPlaces& signs)
+{
+    if (!isLoneMark(lineBlocks[k].text) || k + 1 >= lineBlocks.size())
+        return false;
+    const QString& next = lineBlocks[k + 1].text;
+    if (next.isEmpty())
+        return false;
+    if (next.front().isLetter())
+        return true;
+    const bool sign = lineBlocks[k].text.front() == u'-' || lineBlocks[k].text.front() == u'+';
+    return sign && next.front().isDigit() && !signs.before;
+}
+
 struct TLineWords {
     std::vector<const TOcrWord*> words;
 };
@@ -160,6 +222,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     const double scaleX = pageWidth / page.width;
     const double scaleY = pageHeight / page.height;
     const QChar decimalMark = OcrDecimalMark(page.words);
+    const TSignPlaces signs = sureSignPlaces(page.words);
 
     std::map<int, TLineWords> lines;
     for (const TOcrWord& word : page.words) {
@@ -188,6 +251,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         if (words.empty())
             continue;
 
+        std::vector<TPdfTextBlock> lineBlocks;
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
@@ -199,27 +263,33 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i]), decimalMark));
+                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark));
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
-            block.text = joinedText(texts, decimalMark);
+            block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
             // A speck the text dropped ("- CARD") does not stand where the print does.
             const std::size_t ink = isLoneMark(words[first]->text) && last > first
                     && !block.text.startsWith(words[first]->text)
                 ? first + 1
                 : first;
-            const double left = OcrInkLeft(*words[ink], withoutDoubtfulDash(*words[ink])) * scaleX;
+            const double left = OcrInkLeft(*words[ink], withoutDoubtfulDash(*words[ink], signs)) * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;
             const double lower = pageHeight - baseline * scaleY;
             block.bounds = {left, lower, right, lower, left, upper, right, upper};
             block.colour = {0, 0, 0};
             block.ocrConfidence = confidence;
-            blocks.push_back(std::move(block));
+            lineBlocks.push_back(std::move(block));
             first = last + 1;
         }
+        for (std::size_t k = 0; k < lineBlocks.size(); ++k) {
+            if (!isStraySign(lineBlocks, k, signs))
+                blocks.push_back(std::move(lineBlocks[k]));
+        }
     }
+    AlignOcrColumnEdges(blocks);
+    RestoreLostDecimalMarks(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values

@@ -1,6 +1,5 @@
 #include "pdftext/pdf2extractor.h"
 
-#include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdatecolumns.h"
 #include "pdftext/pageassembler.h"
 #include "pdftext/pagereadahead.h"
@@ -127,10 +126,8 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
         page->ReadByOcr = read->ocr && !read->blocks.empty();
         TPage& added = *pages.emplace_back(std::move(page));
         AddPageBlocks(added, read->blocks);
-        if (added.ReadByOcr) {
-            AlignOcrColumnEdges(added);
+        if (added.ReadByOcr)
             RepairOcrDateColumns(added);
-        }
     }
     qCDebug(lcExtractor) << "extract done";
 }

@@ -95,6 +95,19 @@ TEST_F(ProofSummary, SaysWhatCameFromAScanAndWhatTheBalancesMended)
         QStringLiteral("scan.pdf: 20 transactions, read from a scan (OCR), balance repaired, 2 signs taken from the "
                        "balances; 2 amounts mended from the balances; 1 printed balance misread by OCR, left out "
                        "(100.00 -> 80.00)"));
+
+    // A scan that does not add up names what stays wrong, then the
+    // stretches its balances still repaired.
+    proof.verdict = TProofVerdict::DoesNotAddUp;
+    proof.difference = -12;
+    proof.afterRow = 17;
+    proof.flipped = {2};
+    proof.mended = {};
+    proof.mendedAmounts = {};
+    proof.misreadBalances = 0;
+    EXPECT_EQ(ProofSummaryLine(file, m_list, proof, balances, true),
+        QStringLiteral("scan.pdf: 20 transactions, read from a scan (OCR), does not add up: 12.00 missing after row "
+                       "17 (03/17 GROCERY); 1 sign taken from the balances"));
 }
 
 TEST_F(ProofSummary, ShowsACardsBalanceAsOwed)

@@ -82,6 +82,67 @@ TEST(OcrMend, ProveStatementWritesTheMendedAmount)
     EXPECT_DOUBLE_EQ(first.Amount(), -10);
 }
 
+// A scan whose chain breaks somewhere (a row OCR never saw) still gets the
+// stretches its own balances repair; the verdict says it does not add up
+// and names the stretch that stays wrong.
+struct LocalRepairCase {
+    const char* name;
+    std::vector<TProofRow> rows;
+    std::vector<int> flipped;
+    std::vector<int> mended;
+    double difference;  // of the stretch that stays wrong
+    int afterRow;
+};
+
+class OcrLocalRepair : public ::testing::TestWithParam<LocalRepairCase> {};
+
+TEST_P(OcrLocalRepair, KeepsWhatItsBalancesConfirm)
+{
+    const LocalRepairCase& c = GetParam();
+    TStatementBalances balances;
+    balances.lines = {{0, 100}};
+    const TBalanceProof proof = ProveRows(c.rows, balances, {.readByOcr = true});
+    EXPECT_EQ(proof.verdict, TProofVerdict::DoesNotAddUp) << c.name;
+    EXPECT_EQ(proof.flipped, c.flipped) << c.name;
+    EXPECT_EQ(proof.mended, c.mended) << c.name;
+    EXPECT_NEAR(proof.difference, c.difference, 0.001) << c.name;
+    EXPECT_EQ(proof.afterRow, c.afterRow) << c.name;
+    for (const int row : c.flipped)
+        EXPECT_EQ(proof.rows[static_cast<std::size_t>(row)], TRowCheck::Confirmed) << c.name;
+    EXPECT_EQ(proof.rows[static_cast<std::size_t>(c.afterRow)], TRowCheck::Disagrees) << c.name;
+    // A statement with a text layer is repaired whole or not at all.
+    const TBalanceProof plain = ProveRows(c.rows, balances);
+    EXPECT_EQ(plain.verdict, TProofVerdict::DoesNotAddUp) << c.name;
+    EXPECT_TRUE(plain.flipped.empty()) << c.name;
+    EXPECT_TRUE(plain.mended.empty()) << c.name;
+    for (const int row : c.flipped)
+        EXPECT_EQ(plain.rows[static_cast<std::size_t>(row)], TRowCheck::Disagrees) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, OcrLocalRepair, ::testing::Values(
+    LocalRepairCase{"a minus lost after a row OCR never saw",
+        {{-10, 90}, {-3, 75}, {5, 70}}, {2}, {}, -12, 1},
+    LocalRepairCase{"a minus lost before a row OCR never saw",
+        {{5, 95}, {-3, 80}, {-10, 70}}, {0}, {}, -12, 1},
+    LocalRepairCase{"the decimal mark lost after a row OCR never saw",
+        {{-10, 90}, {-3, 75}, {-1989, 55.11}}, {}, {2}, -12, 1}));
+
+TEST(OcrLocalRepair, ProveStatementWritesTheConfirmedSign)
+{
+    TParsedTransaction missedBefore;
+    missedBefore.SetAmount(-3);
+    missedBefore.SetPrintedBalance(85);
+    TParsedTransaction lostMinus;
+    lostMinus.SetAmount(71.43);
+    lostMinus.SetPrintedBalance(13.57);
+    TStatementBalances balances;
+    balances.lines = {{0, 100}};
+    const TBalanceProof proof = ProveStatement({&missedBefore, &lostMinus}, balances, {.readByOcr = true});
+    EXPECT_EQ(proof.verdict, TProofVerdict::DoesNotAddUp);
+    EXPECT_DOUBLE_EQ(lostMinus.Amount(), -71.43);
+    EXPECT_DOUBLE_EQ(missedBefore.Amount(), -3);
+}
+
 struct ReadingCase {
     qint64 read;
     qint64 printed;

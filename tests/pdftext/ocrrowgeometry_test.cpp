@@ -5,7 +5,6 @@
 
 #include "pdftexttestsupport.h"
 
-#include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdatecolumns.h"
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrwordblocks.h"
@@ -160,29 +159,6 @@ protected:
     }
     TPage page;
 };
-
-TEST_F(OcrPageRunsTest, RunsAPointOrTwoOffTheirColumnsEdgeJoinIt)
-{
-    for (const char* description : {"COMPRA BAR", "RECIBO LUZ", "REINTEGRO", "TRANSF. A MARTA"})
-        add(description, 146, 120);
-    TTextElement* oneOff = add("TARJETA 4940", 145, 191);
-    TTextElement* threeOff = add("TARJETA 4941", 143, 193);
-    TTextElement* indented = add("CONCEPTO: CENA", 151, 100);
-    TTextElement* amount = add("-54.57", 144, 26);
-    TTextElement* alone = add("Page 1", 300, 30);
-    TTextElement* besideIt = add("of 2", 301, 20);
-
-    EXPECT_EQ(AlignOcrColumnEdges(page), 2);
-    EXPECT_EQ(oneOff->Left, 146);
-    EXPECT_EQ(oneOff->Right(), 145 + 191 - 1);
-    EXPECT_EQ(threeOff->Left, 146);
-    EXPECT_EQ(threeOff->Right(), 143 + 193 - 1);
-    // Further off, an amount (right-aligned), and edges no column shares.
-    EXPECT_EQ(indented->Left, 151);
-    EXPECT_EQ(amount->Left, 144);
-    EXPECT_EQ(alone->Left, 300);
-    EXPECT_EQ(besideIt->Left, 301);
-}
 
 TEST_F(OcrPageRunsTest, DatesOfADateColumnReadWithCommasAreTheColumnsDates)
 {

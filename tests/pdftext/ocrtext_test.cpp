@@ -5,6 +5,7 @@
 #include "pdftexttestsupport.h"
 
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrpages.h"
 #include "pdftext/ocrwordblocks.h"
 #include "pdftext/scrambledtext.h"
@@ -41,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"O5.02.2024", u',', u"05.02.2024"},
     DigitCase{u"2O24-03-l2", u'.', u"2024-03-12"},
     DigitCase{u"06/07.", u'.', u"06/07"},
+    DigitCase{u"*90,00", u',', u"90,00"},   // a speck before the amount
+    DigitCase{u"*123", u'.', u"*123"},       // a check number's mark stays
     // Names, references and words keep their letters.
     DigitCase{u"BOSTON", u'.', u"BOSTON"},
     DigitCase{u"B12", u'.', u"B12"},
@@ -49,6 +52,34 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"DE00", u'.', u"DE00"},
     DigitCase{u"l0.SO.OB", u'.', u"l0.SO.OB"},  // too many letters to be a number
     DigitCase{u"", u'.', u""}));
+
+struct MarkedCase {
+    const char16_t* read;
+    QChar mark;
+    const char16_t* meant;
+};
+
+class OcrMarkedAmounts : public ::testing::TestWithParam<MarkedCase> {};
+
+TEST_P(OcrMarkedAmounts, FiguresAndTheirMarkWithoutSpecks)
+{
+    const MarkedCase& c = GetParam();
+    EXPECT_EQ(OcrMarkedAmountText(QString::fromUtf16(c.read), c.mark), QString::fromUtf16(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, OcrMarkedAmounts, ::testing::Values(
+    MarkedCase{u"30,76.D.", u',', u"30,76 D"},
+    MarkedCase{u"105,;25'D", u',', u"105,25 D"},
+    MarkedCase{u"62,74 D:", u',', u"62,74 D"},
+    MarkedCase{u"57,32 C-", u',', u"57,32 C"},
+    MarkedCase{u"4:717,70C", u',', u"4.717,70 C"},
+    MarkedCase{u"2,024.70 Cr -", u'.', u"2,024.70 Cr"},
+    MarkedCase{u"99,90 D", u',', u"99,90 D"},
+    // Not an amount with a mark: as read.
+    MarkedCase{u"BP 5 D", u'.', u"BP 5 D"},
+    MarkedCase{u"CARD 3318 C", u'.', u"CARD 3318 C"},
+    MarkedCase{u"12,50", u',', u"12,50"},
+    MarkedCase{u"Saldo D", u',', u"Saldo D"}));
 
 TEST(OcrDecimalMarkTest, FollowsMostAmounts)
 {

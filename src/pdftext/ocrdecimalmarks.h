@@ -1,0 +1,30 @@
+#pragma once
+// OCR loses a decimal mark now and then: a speck-sized dot or comma between
+// two digits falls out with the page's dust, and "19.89" reads "1989". In a
+// column of amounts that print two decimals, a number without its mark is
+// the same digits with the mark put back: what stands there is an amount,
+// not a count or a reference. The balance proof checks it like any other
+// amount (and weighs the reading without the mark among OCR's slips).
+//
+// A number is in such a column when amounts with two decimals end where it
+// ends (amounts are printed flush right), more of them than bare numbers
+// ending there: a column of check or reference numbers keeps its numbers.
+// Only for blocks read by OCR.
+
+#include "pdftext/textblocks.h"
+
+#include <QChar>
+#include <QString>
+
+#include <vector>
+
+// Points: how far apart OCR puts the right edges of one column's amounts.
+constexpr double kOcrRightEdgeJitter = 3.0;
+
+// "1989" -> "19.89", "-12345" -> "-123.45" with decimalMark "."; the text
+// unchanged when it is not a bare number of three digits or more.
+QString WithDecimalMarkRestored(const QString& text, QChar decimalMark);
+
+// Puts the mark back into every bare number of blocks that stands in a
+// column of amounts (see above). blocks in points, any order.
+void RestoreLostDecimalMarks(std::vector<TPdfTextBlock>& blocks, QChar decimalMark);

@@ -1,0 +1,207 @@
+// Column rules for the blocks OCR read, without the engine: left edges a
+// point or two off their column, decimal marks lost in a column of
+// amounts, a lone sign standing before words.
+
+#include "pdftexttestsupport.h"
+
+#include "pdftext/ocrcolumnedges.h"
+#include "pdftext/ocrdecimalmarks.h"
+#include "pdftext/ocrwordblocks.h"
+
+namespace {
+
+// A block from its left and right edges and its baseline, in points.
+TPdfTextBlock block(const char* text, double left, double right, double baseline = 700)
+{
+    TPdfTextBlock b;
+    b.text = QString::fromUtf8(text);
+    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
+    b.ocrConfidence = 90;
+    return b;
+}
+
+double leftOf(const TPdfTextBlock& b)
+{
+    return std::min(b.bounds[0], b.bounds[4]);
+}
+
+TEST(OcrColumnEdgesTest, LinesOfOneColumnShareTheirLeftEdge)
+{
+    std::vector<TPdfTextBlock> blocks {
+        block("MAPLEWOOD HARDWARE", 92.3, 240, 700),
+        block("CARD 3318 06/13", 91.6, 150, 690),    // a point to the left
+        block("CAPITOL FUEL STOP", 92.1, 240, 680),
+        block("REF 836168", 93.2, 130, 670),         // near the others
+        block("Beginning Balance", 97.5, 160, 660),  // further: another edge
+        block("06/13", 39.2, 58, 700),
+        block("100.37", 448.2, 468, 700),            // amounts keep their edges
+        block("1,876.55", 441.0, 468, 690),
+    };
+    AlignOcrColumnEdges(blocks);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(leftOf(blocks[static_cast<std::size_t>(i)]), 92) << i;
+    EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 97.5);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[5]), 39.2);  // one line is no column
+    EXPECT_DOUBLE_EQ(leftOf(blocks[6]), 448.2);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[7]), 441.0);
+    EXPECT_DOUBLE_EQ(blocks[1].bounds[2], 150);  // the right edge stays
+}
+
+TEST(OcrColumnEdgesTest, EdgesSpreadOverAFewPointsOfAStraightenedScan)
+{
+    // A scan straightened to a tenth of a degree still lets a column's edge
+    // wander by a point or two down the page.
+    std::vector<TPdfTextBlock> blocks;
+    for (const double left : {89.1, 89.8, 90.0, 90.2, 90.5, 90.6, 91.0, 91.4, 91.9})
+        blocks.push_back(block("J. de Boer", left, 140));
+    blocks.push_back(block("Omschrijving: rente", 96.0, 160));  // an indented line stays indented
+    AlignOcrColumnEdges(blocks);
+    for (std::size_t i = 0; i + 1 < blocks.size(); ++i)
+        EXPECT_DOUBLE_EQ(leftOf(blocks[i]), 90) << i;
+    EXPECT_DOUBLE_EQ(leftOf(blocks.back()), 96.0);
+}
+
+TEST(OcrColumnEdgesTest, AContinuationLineAPointLeftOfItsRowJoinsTheColumn)
+{
+    // A continuation line read a point left of its description would sort
+    // before its row and break it.
+    std::vector<TPdfTextBlock> blocks;
+    double baseline = 700;
+    for (const char* description : {"COMPRA BAR", "RECIBO LUZ", "REINTEGRO", "TRANSF. A MARTA"})
+        blocks.push_back(block(description, 146, 260, baseline -= 10));
+    blocks.push_back(block("TARJETA 4940", 145, 336, baseline -= 10));
+    blocks.push_back(block("CONCEPTO: CENA", 151, 250, baseline -= 10));  // indented
+    blocks.push_back(block("-54.57", 144, 170, baseline -= 10));          // an amount
+    blocks.push_back(block("Page 1", 300, 330, baseline -= 10));
+    AlignOcrColumnEdges(blocks);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 146);
+    EXPECT_DOUBLE_EQ(blocks[4].bounds[2], 336);  // the right edge stays
+    EXPECT_DOUBLE_EQ(leftOf(blocks[5]), 151);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[6]), 144);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[7]), 300);
+}
+
+struct MarkCase {
+    const char* read;
+    QChar mark;
+    const char* meant;
+};
+
+class OcrLostDecimalMark : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(OcrLostDecimalMark, PutsTheMarkBeforeTheLastTwoDigits)
+{
+    const MarkCase& c = GetParam();
+    EXPECT_EQ(WithDecimalMarkRestored(QString::fromUtf8(c.read), c.mark), QString::fromUtf8(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, OcrLostDecimalMark, ::testing::Values(
+    MarkCase{"1989", u'.', "19.89"},
+    MarkCase{"114671", u'.', "1146.71"},
+    MarkCase{"-10802", u',', "-108,02"},
+    MarkCase{"(4500)", u'.', "(45.00)"},
+    MarkCase{"2795-", u',', "27,95-"},
+    // Not a bare number of an amount's size: left as read.
+    MarkCase{"89", u'.', "89"},
+    MarkCase{"0412", u'.', "0412"},
+    MarkCase{"19.89", u'.', "19.89"},
+    MarkCase{"1,146", u'.', "1,146"},
+    MarkCase{"REF 1989", u'.', "REF 1989"}));
+
+TEST(OcrLostDecimalMarkTest, OnlyInAColumnOfAmounts)
+{
+    std::vector<TPdfTextBlock> blocks {
+        block("39.71", 367, 387.4, 700),
+        block("68.89", 368, 388.0, 690),
+        block("1989", 369, 388.9, 680),     // the amounts' column: 19.89
+        block("1041", 44, 60, 700),         // check numbers: a column of their own
+        block("1042", 44, 61, 690),
+        block("1043", 44, 60.5, 680),
+        block("2024", 200, 230, 650),       // alone: no column
+        block("351.76", 274, 299, 700),     // one amount among bare numbers
+        block("1044", 280, 299.5, 690),
+        block("1045", 279, 298.5, 680),
+    };
+    RestoreLostDecimalMarks(blocks, u'.');
+    QStringList texts;
+    for (const TPdfTextBlock& b : blocks)
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"39.71", "68.89", "19.89", "1041", "1042", "1043", "2024", "351.76", "1044", "1045"}));
+}
+
+TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
+{
+    TOcrWord w;
+    w.text = QString::fromUtf8(text);
+    w.box = {left, top, right, baseline};
+    w.baseline = baseline;
+    w.line = line;
+    w.confidence = confidence;
+    return w;
+}
+
+TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
+{
+    // 300 dpi on a page of 720 x 300 points.
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("-", 350, 420, 370, 428, 0, 90),        // a speck left of the description column
+        word("LONDON", 420, 400, 560, 440, 0),
+        word("-", 1500, 520, 1520, 528, 1, 90),      // a speck a column before an amount
+        word("45.00", 1700, 500, 1800, 540, 1),
+        word("Total", 420, 600, 520, 640, 2),
+        word("-", 1700, 620, 1720, 628, 2, 90),      // last on its line: a dash for nothing
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"LONDON", "45.00", "Total", "-"}));
+
+    // Where the sure amounts print their signs before the figures, a sign
+    // set apart is one of them.
+    page.words.push_back(word("-12.50", 1700, 700, 1800, 740, 3));
+    texts.clear();
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
+}
+
+TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
+        word("12.50", 1100, 500, 1290, 540, 1, 90),
+        word("-45.00", 1100, 600, 1230, 640, 2, 90),
+        word("-", 1000, 720, 1008, 728, 3, 90),         // as tall as wide: a speck, not a dash
+        word("7.25", 1100, 700, 1200, 740, 3, 90),
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25"}));
+}
+
+TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("-24,58", 1846, 400, 1957, 440, 0, 88),
+        word("+195,96", 1830, 500, 1957, 540, 1, 90),
+        word("-71,43", 1846, 600, 1973, 640, 2, 17),   // the minus is printed
+        word("--2.410,36", 1800, 700, 1973, 740, 3, 0),  // two dashes are a speck
+        word("12,50-", 1846, 800, 1973, 840, 4, 10),   // no sure amount prints a minus after
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
+}
+
+}  // namespace
