@@ -244,9 +244,13 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             baseline = std::max(baseline, word->baseline);
         const int letterHeight = OcrLineLetterHeight(words);
         const double gap = kColumnGap * letterHeight;
+        // Where the page prints signs before its figures, a sign set a
+        // column apart may be one of them: isStraySign below decides.
         const std::vector<const TOcrWord*> all = words;
         words.erase(std::remove_if(words.begin(), words.end(),
-                                   [&](const TOcrWord* word) { return OcrStraySign(*word, all, letterHeight, gap); }),
+                                   [&](const TOcrWord* word) {
+                                       return !signs.before && OcrStraySign(*word, all, letterHeight, gap);
+                                   }),
                     words.end());
         if (words.empty())
             continue;

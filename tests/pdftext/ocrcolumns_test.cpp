@@ -157,7 +157,8 @@ TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"LONDON", "45.00", "Total", "-"}));
+    // A sign far from every word and amount is dust too, last on its line or not.
+    EXPECT_EQ(texts, QStringList({"LONDON", "45.00", "Total"}));
 
     // Where the sure amounts print their signs before the figures, a sign
     // set apart is one of them.

@@ -133,19 +133,19 @@ TEST(OcrRowGeometryTest, DustBeforeAWordMovesItsLeftEdgeToTheInk)
 TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
 {
     const std::vector<TPdfTextBlock> far = OcrWordBlocks(
-        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 1720, 1740, 425, 88), word("21.70", 2290, 2370)}), 720,
+        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 1720, 1740, 442, 88), word("21.70", 2290, 2370)}), 720,
         300);
     EXPECT_EQ(textsOf(far), QStringList({QStringLiteral("PIXELFORGE"), QStringLiteral("21.70")}));
 
     // A sign next to its amount is the amount's.
     const std::vector<TPdfTextBlock> near = OcrWordBlocks(
-        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 2265, 2280, 425, 88), word("21.70", 2290, 2370)}), 720,
+        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 2262, 2282, 442, 88), word("21.70", 2290, 2370)}), 720,
         300);
     EXPECT_EQ(textsOf(near), QStringList({QStringLiteral("PIXELFORGE"), QStringLiteral("-21.70")}));
 
     // A dash between words is print: a statement's period stays one run.
     const std::vector<TPdfTextBlock> period = OcrWordBlocks(
-        pageOf({word("06/01/2024", 2000, 2180), word("-", 2195, 2210, 425), word("06/30/2024", 2225, 2405)}), 720,
+        pageOf({word("06/01/2024", 2000, 2180), word("-", 2192, 2212, 442), word("06/30/2024", 2225, 2405)}), 720,
         300);
     EXPECT_EQ(textsOf(period), QStringList({QStringLiteral("06/01/2024 - 06/30/2024")}));
 }
