@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 extern "C" void omp_set_max_active_levels(int levels);
 
@@ -35,13 +34,18 @@ constexpr qsizetype kLettersOfAWord = 3;
 // Orientation is trusted from this confidence of the detector on.
 constexpr float kOrientationConfidence = 2.0F;
 
+// The engine's parallel regions then run on the calling thread alone. The
+// setting belongs to the thread that makes it, so every thread that reads
+// makes it once: set only where the first engine started, the other
+// workers' engines each ran a team of threads on a page and the cores
+// fought over them (four pages took twice the time of four read one by one).
 void switchOffEngineThreads()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Every parallel region then runs on its caller's thread alone.
-        omp_set_max_active_levels(0);
-    });
+    thread_local bool done = false;
+    if (done)
+        return;
+    omp_set_max_active_levels(0);
+    done = true;
 }
 
 struct TPixDeleter {
@@ -267,6 +271,7 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
     TOcrPage page;
     if (!m_impl->started || !bitmap.IsValid())
         return page;
+    switchOffEngineThreads();
     TPixPtr pix = pixFromBitmap(bitmap);
     if (!pix)
         return page;
