@@ -205,8 +205,8 @@ void TPDFStatementParser::Run(TPageList& pages, TTransactionList& transactions)
     const std::vector<TTableSpan> spans = tableSpans();
     const TIdentityReading identity = ReadIdentityMarks(textRows, spans);
     std::vector<std::pair<int, TAccountIdentity>> starts;
-    m_documentPeriod = {identity.document.periodStart, identity.document.periodEnd};
-    emitTables(transactions, PlanAccountSplits(identity, spans), starts);
+    emitTables(transactions, PlanAccountSplits(identity, spans),
+        {identity.document.periodStart, identity.document.periodEnd}, starts);
     PlaceRowsBeforeAnchor(documentYear, transactions, firstRow);
     // Without a printed year, and none read during the walk either, the
     // rows carry the fallback year: the proof line says so.
@@ -444,13 +444,13 @@ void TPDFStatementParser::emitInParts(TCompleteTable& table, const std::vector<s
 }
 
 void TPDFStatementParser::emitTables(TTransactionList& transactions, const std::vector<TAccountSplit>& splits,
-    std::vector<std::pair<int, TAccountIdentity>>& starts)
+    const TDatePeriod& documentPeriod, std::vector<std::pair<int, TAccountIdentity>>& starts)
 {
     m_balances = TStatementBalances();
     TEmissionState emission;
     emission.balances = &m_balances;
     emission.firstRow = static_cast<int>(transactions.size());
-    emission.period = m_documentPeriod;
+    emission.period = documentPeriod;
     for (std::size_t t = 0; t < m_completeTables.size(); ++t) {
         TCompleteTable& table = *m_completeTables[t];
         std::vector<std::size_t> cuts;

@@ -105,9 +105,11 @@ private:
     void continuationPageCheck(TPage& page);
     // Emits every table that is not skipped; a table that holds the start
     // of another account (splits) is emitted in parts, and each start's
-    // first row (counted from the statement's first) joins starts.
+    // first row (counted from the statement's first) joins starts. The
+    // period the document prints, as far as it is known, helps tell a
+    // posting date column from a transaction date column.
     void emitTables(TTransactionList& transactions, const std::vector<TAccountSplit>& splits,
-        std::vector<std::pair<int, TAccountIdentity>>& starts);
+        const TDatePeriod& documentPeriod, std::vector<std::pair<int, TAccountIdentity>>& starts);
     void emitInParts(TCompleteTable& table, const std::vector<std::size_t>& cuts, TEmissionState& emission,
         TTransactionList& transactions, std::vector<int>& cutRows);
     std::vector<TTableSpan> tableSpans() const;
@@ -129,9 +131,6 @@ private:
     // The day the last Run placed yearless rows before (0: none printed).
     TDateTime m_yearAnchor = 0;
     bool m_yearAnchorFromPeriod = false;
-    // The period the document prints, as far as it is known: it helps tell
-    // a posting date column from a transaction date column.
-    TDatePeriod m_documentPeriod;
     // The page each table was opened on, in CompleteTables() order.
     std::vector<int> m_tablePages;
     int m_walkPage = 0;
