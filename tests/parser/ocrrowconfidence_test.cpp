@@ -20,6 +20,18 @@ protected:
         DriverFixture::TearDown();
     }
 
+    // A first page of pages, under the titles Date, Description, Money out
+    // and Balance.
+    static TPage& titledSheet(TPageList& pages)
+    {
+        pages.push_back(std::make_unique<TPage>());
+        TPage& sheet = *pages.back();
+        sheet.Number = 1;
+        for (const TRun& title : {TRun {"Date", 40, 100, 20}, TRun {"Description", 90, 100, 50},
+                 TRun {"Money out", 330, 100, 40}, TRun {"Balance", 420, 100, 35}})
+            AddRun(sheet, title);
+        return sheet;
+    }
     TTextElement* run(const char* text, int column, float confidence = -1)
     {
         TTextElement* element = parser->Arena().Create(QString::fromUtf8(text), 100, 10 + 100 * column, 10, 60);
@@ -68,12 +80,7 @@ TEST_F(OcrRowConfidenceTest, TheWalkNotesTheRunsOfDateAndAmount)
 TEST_F(OcrRowConfidenceTest, TheReaderByGeometryNotesTheRunsOfDateAndAmount)
 {
     TPageList pages;
-    pages.push_back(std::make_unique<TPage>());
-    TPage& sheet = *pages.back();
-    sheet.Number = 1;
-    for (const TRun& title : {TRun {"Date", 40, 100, 20}, TRun {"Description", 90, 100, 50},
-             TRun {"Money out", 330, 100, 40}, TRun {"Balance", 420, 100, 35}})
-        AddRun(sheet, title);
+    TPage& sheet = titledSheet(pages);
     struct TScannedRun {
         TRun run;
         float confidence;
@@ -159,12 +166,7 @@ TEST_F(OcrRowConfidenceTest, AnUnreadableBookingDateGivesWayToTheRowsValueDate)
 TEST_F(OcrRowConfidenceTest, TheReaderByGeometryNotesADateCarriedFromTheRowAbove)
 {
     TPageList pages;
-    pages.push_back(std::make_unique<TPage>());
-    TPage& sheet = *pages.back();
-    sheet.Number = 1;
-    for (const TRun& title : {TRun {"Date", 40, 100, 20}, TRun {"Description", 90, 100, 50},
-             TRun {"Money out", 330, 100, 40}, TRun {"Balance", 420, 100, 35}})
-        AddRun(sheet, title);
+    TPage& sheet = titledSheet(pages);
     for (const TRun& r : {TRun {"Opening balance", 90, 112, 70}, TRun {"1,000.00", 418, 112, 37},
              TRun {"03/03/2020", 40, 124, 45}, TRun {"Corner shop", 90, 124, 50}, TRun {"25.50", 338, 124, 24},
              TRun {"974.50", 426, 124, 29}, TRun {"Rent", 90, 136, 30}, TRun {"500.00", 334, 136, 28},
