@@ -48,6 +48,20 @@ void switchOffEngineThreads()
     done = true;
 }
 
+// Leptonica reports what it could not do ("Error in pixScanForForeground:
+// invalid box" on a page of noise) on stderr. Those are expected on bad
+// scans and already handled here; on a user's terminal they read as a
+// failure of the program. The setting is global and the same for every
+// thread, so it is made once.
+void silenceImageLibrary()
+{
+    static const bool silenced = [] {
+        setMsgSeverity(L_SEVERITY_NONE);
+        return true;
+    }();
+    (void)silenced;
+}
+
 struct TPixDeleter {
     void operator()(Pix* pix) const
     {
@@ -237,6 +251,7 @@ TOcrEngine::~TOcrEngine()
 bool TOcrEngine::Start(const QString& languages, const QString& dataFolder, QString& error)
 {
     switchOffEngineThreads();
+    silenceImageLibrary();
     const TOcrLanguageChoice choice = ResolveOcrLanguages(languages, dataFolder);
     if (!choice.message.isEmpty()) {
         error = choice.message;
