@@ -171,6 +171,40 @@ int dropMisreadBalances(std::vector<TCheckpoint>& points, const std::vector<qint
     return dropped;
 }
 
+// A long statement's OCR can misread one place of its running balances
+// alike for several rows ("7,924,918.59" for "7,524,918.59", then
+// "7,917,104.51" for "7,517,104.51"...). Inside such a run the balances
+// agree with their rows, so no single one stands out; the run shows as a
+// jump in and a jump back. It is left out when the first balance after it
+// agrees with the one before it across the whole run, and each balance in
+// it is the value the rows give with one OCR slip. A row lost from the
+// statement moves every later balance and never jumps back.
+int dropMisreadRuns(std::vector<TCheckpoint>& points, const std::vector<qint64>& amounts)
+{
+    int dropped = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        qint64 expected = points[i - 1].value;
+        int pos = points[i - 1].pos;
+        std::size_t end = i;
+        for (; end < points.size(); ++end) {
+            expected += stretchSum(amounts, pos, points[end].pos);
+            pos = points[end].pos;
+            if (points[end].value == expected)
+                break;
+            const std::vector<qint64> readings = OcrAlternativeReadings(expected);
+            if (std::find(readings.begin(), readings.end(), points[end].value) == readings.end()) {
+                end = points.size();
+                break;
+            }
+        }
+        if (end == i || end == points.size())
+            continue;
+        points.erase(points.begin() + static_cast<std::ptrdiff_t>(i), points.begin() + static_cast<std::ptrdiff_t>(end));
+        dropped += static_cast<int>(end - i);
+    }
+    return dropped;
+}
+
 struct TTotals {
     qint64 in = 0;
     qint64 out = 0;
@@ -262,7 +296,7 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
 
     std::vector<TCheckpoint> points = checkpoints(rows, balances);
     if (options.readByOcr)
-        proof.misreadBalances = dropMisreadBalances(points, amounts);
+        proof.misreadBalances = dropMisreadBalances(points, amounts) + dropMisreadRuns(points, amounts);
     bool checked = false;
     bool failed = false;
     bool repairable = true;
