@@ -1,5 +1,6 @@
 #include "parser/statementidentity.h"
 
+#include "parser/foreignmoneylines.h"
 #include "parser/pagelines.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
@@ -238,7 +239,8 @@ QString bankNameOfRow(const QString& text)
 
 // The account's currency from every mark of the document: a labelled one
 // first, then the marks of balance rows, then all marks when one currency
-// holds most of them. Weak or divided evidence gives nothing.
+// holds most of them. Weak or divided evidence gives nothing, and the
+// currency of a purchase abroad is no evidence at all.
 class TCurrencyVotes {
 public:
     void addLabelled(const QString& code)
@@ -248,6 +250,8 @@ public:
     }
     void addRow(const QString& text)
     {
+        if (NamesForeignMoney(text))
+            return;
         const bool balance = isBalanceRow(fold(text));
         static const QRegularExpression split(QStringLiteral(R"([\s()·,;:/\[\]=]+)"));
         for (const QString& token : text.split(split, Qt::SkipEmptyParts)) {

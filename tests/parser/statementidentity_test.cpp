@@ -112,6 +112,10 @@ TEST_F(IdentityReadingTest, WeakOrNoEvidenceLeavesTheSettingsInCharge)
         {{row(1, 60, u"Beginning Balance|$1,204.55"), row(1, 72, u"Ending Balance|$980.10")}, "a lone dollar sign"},
         {{row(1, 60, u"Kontoauszug"), row(1, 72, u"Saldo|1.204,55")}, "no mark at all"},
         {{row(1, 60, u"Amounts in EUR"), row(1, 72, u"Amounts in GBP")}, "two currencies, no balance"},
+        {{row(1, 60, u"PREVIOUS BALANCE|$1,204.55"), row(1, 80, u"07/02|CLOUD HOSTING|$24.31"),
+             row(1, 89, u"FOREIGN CURRENCY 18.20 USD"), row(1, 98, u"@ EXCHANGE RATE 1.33571"),
+             row(1, 110, u"07/04|BOOKSHOP LONDON|$41.02"), row(1, 119, u"24.10 GBP @ 1.70207")},
+            "dollar signs, and the currencies of purchases abroad"},
         // A period that ends before it starts is no period.
         {{row(1, 60, u"Zeitraum 29.02.2024 bis 01.02.2024")}, "a reversed period"},
     };
