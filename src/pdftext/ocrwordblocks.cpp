@@ -4,7 +4,9 @@
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrdotteddates.h"
 #include "pdftext/ocrmarkedamounts.h"
+#include "pdftext/ocrmonthdates.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -20,6 +22,9 @@ namespace {
 // Words further apart than this share of their line's letter height stand
 // in different columns; word spaces are about a third of it.
 constexpr double kColumnGap = 0.9;
+// A day and its month stand this far apart at most when OCR splits one
+// date in two ("13" and "Jan24").
+constexpr double kDatePiecesGap = 2.5;
 // A word without a letter or digit is dust unless it is a sign or currency
 // mark read with this confidence.
 constexpr float kMarkConfidence = 60;
@@ -223,6 +228,10 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     const double scaleY = pageHeight / page.height;
     const QChar decimalMark = OcrDecimalMark(page.words);
     const TSignPlaces signs = sureSignPlaces(page.words);
+    QStringList pageTexts;
+    for (const TOcrWord& word : page.words)
+        pageTexts << word.text;
+    const TPageDateStyle dateStyle = OcrPageDateStyle(pageTexts);
 
     std::map<int, TLineWords> lines;
     for (const TOcrWord& word : page.words) {
@@ -259,19 +268,25 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
-            while (last + 1 < words.size() && words[last + 1]->box.left - words[last]->box.right <= gap
-                   && !twoDates(*words[last], *words[last + 1], decimalMark))
+            while (last + 1 < words.size() && !twoDates(*words[last], *words[last + 1], decimalMark)) {
+                const int between = words[last + 1]->box.left - words[last]->box.right;
+                const bool datePieces = between <= kDatePiecesGap * letterHeight
+                    && OcrDayBeforeMonth(words[last]->text, words[last + 1]->text);
+                if (between > gap && !datePieces)
+                    break;
                 ++last;
+            }
             TPdfTextBlock block;
             int top = OcrWordTop(*words[first], letterHeight);
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark));
+                const QString number = OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark);
+                texts << OcrAmountNotDottedDate(OcrDateText(number), dateStyle);
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
-            block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
+            block.text = OcrNamedMonthDateText(OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark));
             // A speck the text dropped ("- CARD") does not stand where the print does.
             const std::size_t ink = isLoneMark(words[first]->text) && last > first
                     && !block.text.startsWith(words[first]->text)
