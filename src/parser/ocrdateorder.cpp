@@ -71,18 +71,21 @@ std::optional<TBounds> boundsOf(const QList<TParsedTransaction*>& rows, qsizetyp
     int low = period.start > 0 ? static_cast<int>(period.start) - kPeriodLeadDays : 0;
     int high = period.end > 0 ? static_cast<int>(period.end) : std::numeric_limits<int>::max();
     if (order != TOrder::None) {
+        // The row listed before it is the earlier one when the oldest come first.
         const bool oldestFirst = order == TOrder::OldestFirst;
-        const std::optional<int> before = i > 0 ? std::optional<int>(dayOf(rows[i - 1])) : std::nullopt;
-        const std::optional<int> after = i + 1 < rows.size() ? std::optional<int>(dayOf(rows[i + 1])) : std::nullopt;
-        const std::optional<int> earlier = oldestFirst ? before : after;
-        const std::optional<int> later = oldestFirst ? after : before;
+        const qsizetype earlierRow = oldestFirst ? i - 1 : i + 1;
+        const qsizetype laterRow = oldestFirst ? i + 1 : i - 1;
+        const bool hasEarlier = earlierRow >= 0 && earlierRow < rows.size();
+        const bool hasLater = laterRow >= 0 && laterRow < rows.size();
+        const int earlier = hasEarlier ? dayOf(rows[earlierRow]) : 0;
+        const int later = hasLater ? dayOf(rows[laterRow]) : 0;
         // Neighbours out of order with each other: one of them is the slip.
-        if (earlier && later && *earlier > *later)
+        if (hasEarlier && hasLater && earlier > later)
             return std::nullopt;
-        if (earlier)
-            low = std::max(low, *earlier);
-        if (later)
-            high = std::min(high, *later);
+        if (hasEarlier)
+            low = std::max(low, earlier);
+        if (hasLater)
+            high = std::min(high, later);
     }
     if (low > high)
         return std::nullopt;
@@ -142,7 +145,11 @@ int MendOcrDatesOutOfOrder(const QList<TParsedTransaction*>& rows, const TStatem
         const std::vector<int> readings = oneDigitReadings(day, *bounds);
         if (readings.size() != 1)
             continue;
+        // The transaction date printed beside it was read apart: it keeps its day.
+        const TDateTime userDate = row->UserDate();
         row->SetDate(readings.front() + TimeOf(row->Date()));
+        if (userDate > 0)
+            row->SetUserDateDays(static_cast<int>(DateOf(userDate)) - readings.front());
         ++mended;
     }
     return mended;

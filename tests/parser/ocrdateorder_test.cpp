@@ -90,4 +90,23 @@ TEST(OcrDateOrder, TheLastRowIsBoundedByItsNeighbourAndThePeriod)
     EXPECT_FALSE(rows.front()->OcrConfidence().dateOutOfOrder);
 }
 
+TEST(OcrDateOrder, TheTransactionDateBesideAMendedPostingDateKeepsItsDay)
+{
+    std::vector<std::unique_ptr<TParsedTransaction>> owned;
+    QList<TParsedTransaction*> rows;
+    for (const int day : {5, 8, 12, 19, 30, 21, 25}) {
+        owned.push_back(std::make_unique<TParsedTransaction>());
+        owned.back()->SetDate(EncodeDate(2024, 3, day));
+        TOcrConfidence sure;
+        sure.date = kSure;
+        owned.back()->SetOcrConfidence(sure);
+        rows.append(owned.back().get());
+    }
+    // Made on the 18th, posted on the 20th read as the 30th.
+    rows[4]->SetUserDateDays(-12);
+    MendOcrDatesOutOfOrder(rows, {});
+    EXPECT_EQ(rows[4]->Date(), EncodeDate(2024, 3, 20));
+    EXPECT_EQ(rows[4]->UserDate(), EncodeDate(2024, 3, 18));
+}
+
 }  // namespace
