@@ -120,26 +120,18 @@ QString OcrNamedMonthDateText(const QString& text)
     if (dayNumber < 1 || dayNumber > 31 || mends > kMaxMends)
         return text;
     // Letters of the day and month mended, or dust dropped: what was printed.
-    QString mended = day + separatorOf(match.captured(3)) + month;
+    const QString dayMonth = separatorOf(match.captured(3));
+    QString monthYear = separatorOf(match.captured(5));
+    // "13 Jan24" and "13Jan 24": one space lost, as OCR loses narrow ones.
+    if (dayMonth == u' ' && monthYear.isEmpty())
+        monthYear = dayMonth;
+    QString mended = day + (monthYear == u' ' && dayMonth.isEmpty() ? QStringLiteral(" ") : dayMonth) + month;
     if (!year.isEmpty())
-        mended += separatorOf(match.captured(5)) + year;
+        mended += monthYear + year;
     // A dot after the month or the year is printed by some statements
     // ("05 Jan.", "05. Jan. 2024"); other dust after the date is not.
     const QString after = match.captured(7);
     if (after == QStringLiteral("."))
         mended += after;
-    if (mends == 0 && mended.size() == text.size())
-        return text;
     return mended;
-}
-
-bool OcrDayBeforeMonth(const QString& day, const QString& rest)
-{
-    static const QRegularExpression dayShape(QStringLiteral("^\\d{1,2}$"));
-    static const QRegularExpression restShape(QStringLiteral("^(\\p{L}{3,9})\\.?(?:\\d{2}|\\d{4})?$"));
-    if (!dayShape.match(day).hasMatch())
-        return false;
-    const int dayNumber = day.toInt();
-    const QRegularExpressionMatch match = restShape.match(rest);
-    return dayNumber >= 1 && dayNumber <= 31 && match.hasMatch() && MonthOfWord(match.captured(1)) > 0;
 }

@@ -22,9 +22,6 @@ namespace {
 // Words further apart than this share of their line's letter height stand
 // in different columns; word spaces are about a third of it.
 constexpr double kColumnGap = 0.9;
-// A day and its month stand this far apart at most when OCR splits one
-// date in two ("13" and "Jan24").
-constexpr double kDatePiecesGap = 2.5;
 // A word without a letter or digit is dust unless it is a sign or currency
 // mark read with this confidence.
 constexpr float kMarkConfidence = 60;
@@ -268,14 +265,9 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
-            while (last + 1 < words.size() && !twoDates(*words[last], *words[last + 1], decimalMark)) {
-                const int between = words[last + 1]->box.left - words[last]->box.right;
-                const bool datePieces = between <= kDatePiecesGap * letterHeight
-                    && OcrDayBeforeMonth(words[last]->text, words[last + 1]->text);
-                if (between > gap && !datePieces)
-                    break;
+            while (last + 1 < words.size() && words[last + 1]->box.left - words[last]->box.right <= gap
+                   && !twoDates(*words[last], *words[last + 1], decimalMark))
                 ++last;
-            }
             TPdfTextBlock block;
             int top = OcrWordTop(*words[first], letterHeight);
             float confidence = 100;

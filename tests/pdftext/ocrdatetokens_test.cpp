@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Misread, OcrMonthDates, ::testing::Values(
     MonthDateCase{u"_30DEC", u"30DEC"},             // dust before the day
     MonthDateCase{u"27:-DEC", u"27-DEC"},           // a speck beside the dash
     MonthDateCase{u"27 DEG.", u"27 DEC."},          // one letter of the month
-    MonthDateCase{u"14 Fcb 2024", u"14 Feb 2024"}));
+    MonthDateCase{u"14 Fcb 2024", u"14 Feb 2024"},
+    MonthDateCase{u"13 Jan24", u"13 Jan 24"},       // a space lost
+    MonthDateCase{u"13Jan 24", u"13 Jan 24"},
+    MonthDateCase{u"13 Jan24-", u"13 Jan 24"},
+    MonthDateCase{u"05'Jan 24", u"05 Jan 24"}));
 
 INSTANTIATE_TEST_SUITE_P(AsRead, OcrMonthDates, ::testing::Values(
     // Already dates, in the ways statements print them.
@@ -111,25 +115,23 @@ TOcrWord ocrWord(const char* text, int left, int right, int line)
     return w;
 }
 
-TEST(OcrDateBlocksTest, ADateReadInPiecesBecomesOneBlock)
+TEST(OcrDateBlocksTest, ADateReadAsSeveralWordsBecomesOneBlock)
 {
     // 300 dpi on a page of 720 x 300 points; letters 40 pixels high.
     TOcrPage page;
     page.width = 3000;
     page.height = 1250;
     page.words = {
-        // The day set apart from its month by more than a word space.
-        ocrWord("13", 100, 142, 0), ocrWord("Jan24", 200, 310, 0), ocrWord("BP", 500, 560, 0),
+        ocrWord("13", 100, 142, 0), ocrWord("Jan24-", 152, 290, 0), ocrWord("BP", 500, 560, 0),
         ocrWord("Q9", 100, 142, 1), ocrWord("Jan", 160, 230, 1), ocrWord("24", 245, 290, 1),
         ocrWord("05", 100, 142, 2), ocrWord("Jan", 160, 230, 2), ocrWord("24°", 245, 300, 2),
         // A number a column away from a month name is no day of it.
         ocrWord("12", 100, 142, 3), ocrWord("Jan24", 300, 410, 3),
-        ocrWord("4", 100, 120, 4), ocrWord("LONDON", 200, 400, 4),
     };
     QStringList texts;
     for (const TPdfTextBlock& block : OcrWordBlocks(page, 720, 300))
         texts << block.text;
-    EXPECT_EQ(texts, QStringList({"13 Jan24", "BP", "09 Jan 24", "05 Jan 24", "12", "Jan24", "4", "LONDON"}));
+    EXPECT_EQ(texts, QStringList({"13 Jan 24", "BP", "09 Jan 24", "05 Jan 24", "12", "Jan24"}));
 }
 
 }  // namespace
