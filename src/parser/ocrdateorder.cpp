@@ -30,6 +30,14 @@ int dayOf(const TParsedTransaction* row)
     return static_cast<int>(DateOf(row->Date()));
 }
 
+// The day a row is listed by: a card lists its rows by the day each was
+// made, which the posting date beside it follows by a few days.
+int listedDay(const TParsedTransaction* row)
+{
+    const TDateTime made = row->UserDate();
+    return made > 0 ? std::min(dayOf(row), static_cast<int>(DateOf(made))) : dayOf(row);
+}
+
 bool readByOcr(const TParsedTransaction* row)
 {
     const TOcrConfidence& sure = row->OcrConfidence();
@@ -41,8 +49,8 @@ TOrder orderOf(const QList<TParsedTransaction*>& rows)
     int up = 0;
     int down = 0;
     for (qsizetype i = 1; i < rows.size(); ++i) {
-        const int a = dayOf(rows[i - 1]);
-        const int b = dayOf(rows[i]);
+        const int a = listedDay(rows[i - 1]);
+        const int b = listedDay(rows[i]);
         if (b > a)
             ++up;
         else if (b < a)
@@ -77,8 +85,8 @@ std::optional<TBounds> boundsOf(const QList<TParsedTransaction*>& rows, qsizetyp
         const qsizetype laterRow = oldestFirst ? i + 1 : i - 1;
         const bool hasEarlier = earlierRow >= 0 && earlierRow < rows.size();
         const bool hasLater = laterRow >= 0 && laterRow < rows.size();
-        const int earlier = hasEarlier ? dayOf(rows[earlierRow]) : 0;
-        const int later = hasLater ? dayOf(rows[laterRow]) : 0;
+        const int earlier = hasEarlier ? listedDay(rows[earlierRow]) : 0;
+        const int later = hasLater ? listedDay(rows[laterRow]) : 0;
         // Neighbours out of order with each other: one of them is the slip.
         if (hasEarlier && hasLater && earlier > later)
             return std::nullopt;
@@ -136,12 +144,17 @@ int MendOcrDatesOutOfOrder(const QList<TParsedTransaction*>& rows, const TStatem
         const std::optional<TBounds> bounds = boundsOf(rows, i, order, period);
         if (!bounds)
             continue;
-        const int day = dayOf(row);
-        if (day >= bounds->low && day <= bounds->high)
+        const int listed = listedDay(row);
+        if (listed >= bounds->low && listed <= bounds->high)
             continue;
         TOcrConfidence sure = row->OcrConfidence();
         sure.dateOutOfOrder = true;
         row->SetOcrConfidence(sure);
+        // Only the row's own date is mended; a transaction date beside it
+        // that breaks the order is flagged.
+        const int day = dayOf(row);
+        if (listed != day)
+            continue;
         const std::vector<int> readings = oneDigitReadings(day, *bounds);
         if (readings.size() != 1)
             continue;

@@ -13,6 +13,11 @@
 // printed and the row takes it, still flagged. Where none or several fit,
 // the date stays as read.
 //
+// Rows are listed by the day they were made: a card's posting date may
+// follow its transaction date, and the earlier of a row's two dates is the
+// one that keeps the order. Only that date, when it is the row's own, is
+// mended; a transaction date out of order is flagged.
+//
 // Only rows whose date was read by OCR are looked at; a page's own text
 // is never changed. Statements whose rows keep no order (neither mostly
 // oldest first nor mostly newest first) are judged by their period alone.

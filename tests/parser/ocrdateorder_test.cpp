@@ -90,23 +90,32 @@ TEST(OcrDateOrder, TheLastRowIsBoundedByItsNeighbourAndThePeriod)
     EXPECT_FALSE(rows.front()->OcrConfidence().dateOutOfOrder);
 }
 
-TEST(OcrDateOrder, TheTransactionDateBesideAMendedPostingDateKeepsItsDay)
+TEST(OcrDateOrder, ACardIsListedByTheDaysItsRowsWereMade)
 {
+    // Made on the day first, posted on the day second (0: none printed).
+    const std::vector<std::pair<int, int>> days {{16, 0}, {17, 19}, {17, 0}, {20, 0}, {21, 22}, {22, 23}, {22, 0},
+                                                 {18, 24}, {25, 26}};
     std::vector<std::unique_ptr<TParsedTransaction>> owned;
     QList<TParsedTransaction*> rows;
-    for (const int day : {5, 8, 12, 19, 30, 21, 25}) {
+    for (const auto& [made, posted] : days) {
         owned.push_back(std::make_unique<TParsedTransaction>());
-        owned.back()->SetDate(EncodeDate(2024, 3, day));
+        owned.back()->SetDate(EncodeDate(2023, 12, posted > 0 ? posted : made));
+        if (posted > 0)
+            owned.back()->SetUserDateDays(made - posted);
         TOcrConfidence sure;
         sure.date = kSure;
         owned.back()->SetOcrConfidence(sure);
         rows.append(owned.back().get());
     }
-    // Made on the 18th, posted on the 20th read as the 30th.
-    rows[4]->SetUserDateDays(-12);
     MendOcrDatesOutOfOrder(rows, {});
-    EXPECT_EQ(rows[4]->Date(), EncodeDate(2024, 3, 20));
-    EXPECT_EQ(rows[4]->UserDate(), EncodeDate(2024, 3, 18));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const auto& [made, posted] = days[static_cast<std::size_t>(i)];
+        // Posting dates after the next row's day of purchase keep their day.
+        EXPECT_EQ(rows[i]->Date(), EncodeDate(2023, 12, posted > 0 ? posted : made)) << i;
+        // A day of purchase out of order ("18" for "23") is flagged, not
+        // changed: the row's own date is the posting date.
+        EXPECT_EQ(rows[i]->OcrConfidence().dateOutOfOrder, i == 7) << i;
+    }
 }
 
 }  // namespace
