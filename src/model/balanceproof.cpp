@@ -92,32 +92,41 @@ std::optional<std::vector<qint64>> uniqueSigns(const std::vector<qint64>& amount
 }
 
 // The one amount of [from, to) that, read with one OCR slip undone, moves
-// a balance by delta: its row and value. Nothing when no amount or more
-// than one reading fits.
+// a balance by delta: its row and value. Where several fit, the one the
+// engine doubted when it alone was doubted. Nothing when no amount fits,
+// or several do and the engine's doubts do not single one out.
 struct TMend {
     int row;
     qint64 value;
 };
 
-std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, int from, int to, qint64 delta)
+std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::vector<TProofRow>& rows, int from,
+                                int to, qint64 delta)
 {
     qint64 sum = 0;
     for (int r = from; r < to; ++r)
         sum += amounts[static_cast<std::size_t>(r)];
-    std::optional<TMend> found;
+    std::vector<TMend> fits;
     for (int r = from; r < to; ++r) {
         const qint64 amount = amounts[static_cast<std::size_t>(r)];
         const qint64 wanted = delta - (sum - amount);
         if (wanted == amount || wanted == 0)
             continue;
         const std::vector<qint64> readings = OcrAlternativeReadings(amount);
-        if (std::find(readings.begin(), readings.end(), wanted) == readings.end())
-            continue;
-        if (found)
-            return std::nullopt;
-        found = TMend {r, wanted};
+        if (std::find(readings.begin(), readings.end(), wanted) != readings.end())
+            fits.push_back(TMend {r, wanted});
     }
-    return found;
+    if (fits.size() == 1)
+        return fits.front();
+    std::optional<TMend> doubted;
+    for (const TMend& fit : fits) {
+        if (!rows[static_cast<std::size_t>(fit.row)].amountDoubted)
+            continue;
+        if (doubted)
+            return std::nullopt;
+        doubted = fit;
+    }
+    return doubted;
 }
 
 qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
@@ -327,7 +336,7 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         }
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
-            const auto mend = options.readByOcr ? uniqueMend(amounts, a.pos, b.pos, delta) : std::nullopt;
+            const auto mend = options.readByOcr ? uniqueMend(amounts, rows, a.pos, b.pos, delta) : std::nullopt;
             if (mend) {
                 repaired[static_cast<std::size_t>(mend->row)] = mend->value;
                 std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
@@ -428,7 +437,7 @@ TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, con
     std::vector<TProofRow> rows;
     rows.reserve(static_cast<std::size_t>(transactions.size()));
     for (const TParsedTransaction* t : transactions) {
-        TProofRow row {t->Amount(), std::nullopt};
+        TProofRow row {t->Amount(), std::nullopt, t->OcrConfidence().AmountDoubtful()};
         if (t->BalancePrinted())
             row.balance = t->Balance();
         rows.push_back(row);

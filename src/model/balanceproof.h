@@ -22,7 +22,9 @@
 // amount or slip does, takes that amount; and a printed balance that
 // disagrees with the rows on both its sides by the same sum, while the
 // balances around it agree over both stretches, was misread and is left
-// out. Mended amounts and misread balances make the verdict Repaired.
+// out. Where several amounts fit but the engine doubted exactly one of
+// them, that one is taken: the others it read surely. Mended amounts and
+// misread balances make the verdict Repaired.
 //
 // A balance mark misread (a "Cr" taken for a minus) turns every balance
 // round, so the chain is also read with every balance negated. That
@@ -58,6 +60,8 @@ enum class TRowCheck {
 struct TProofRow {
     double amount = 0;
     std::optional<double> balance;  // the running balance printed on the row
+    // OCR was unsure of the amount's words (ocrconfidence.h).
+    bool amountDoubted = false;
 };
 
 struct TBalanceProof {

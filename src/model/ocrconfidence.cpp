@@ -18,7 +18,7 @@ float TOcrConfidence::Weakest() const
 
 bool TOcrConfidence::DateDoubtful() const
 {
-    return dateCarried || (date >= 0 && date < kOcrReviewConfidence);
+    return dateCarried || dateOutOfOrder || (date >= 0 && date < kOcrReviewConfidence);
 }
 
 bool TOcrConfidence::AmountDoubtful() const

@@ -13,12 +13,17 @@ struct TOcrConfidence {
     // the row above. On a scan nothing checks such a date (the balances
     // say nothing of dates), so it is as doubtful as a date read unsurely.
     bool dateCarried = false;
+    // The date breaks the order of the rows around it or lies outside the
+    // statement's period: a digit misread into another valid date, which
+    // the engine may have been sure of (parser/ocrdateorder.h).
+    bool dateOutOfOrder = false;
 
     // Some value of the row was read by OCR.
     bool IsFromScan() const { return date >= 0 || amount >= 0; }
     // The weaker of the two known confidences; -1 when neither is known.
     float Weakest() const;
-    // A date read with low confidence, or carried from the row above.
+    // A date read with low confidence, carried from the row above, or out
+    // of the rows' order.
     bool DateDoubtful() const;
     bool AmountDoubtful() const;
 };

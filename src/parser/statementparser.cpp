@@ -11,6 +11,7 @@
 #include "parser/linesaboverows.h"
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
+#include "parser/ocrdateorder.h"
 #include "parser/ocrpagewords.h"
 #include "parser/pagesnapshot.h"
 #include "parser/parserstate.h"
@@ -100,6 +101,7 @@ bool TPDFStatementParser::ParsePages(TPageList& pages, TTransactionList& transac
         preferProvenGeometry(snapshot.Restore(), found, walkProven, askBlocks);
     if (m_parts.size() == 1)
         dropRowsAfterStatementEnd(found);
+    mendOcrDatesOutOfOrder(found);
     transactions.append(found);
     return true;
 }
@@ -165,6 +167,15 @@ void TPDFStatementParser::dropRowsAfterStatementEnd(TTransactionList& found)
         return;
     part.rowCount = static_cast<int>(found.size());
     m_balances.lines = part.balances.lines;
+}
+
+void TPDFStatementParser::mendOcrDatesOutOfOrder(const TTransactionList& found) const
+{
+    // The period bounds the rows of a statement of one account only.
+    TStatementPeriod period;
+    if (m_parts.size() == 1)
+        period = {m_parts.front().identity.periodStart, m_parts.front().identity.periodEnd};
+    MendOcrDatesOutOfOrder(found, period);
 }
 
 void TPDFStatementParser::resetTables()

@@ -122,6 +122,9 @@ private:
     // Drops rows read after the statement's end (statementend.h) from the
     // reading of a statement of one account.
     void dropRowsAfterStatementEnd(TTransactionList& found);
+    // Dates OCR misread into other valid dates: flagged, and mended where
+    // one reading alone fits (ocrdateorder.h).
+    void mendOcrDatesOutOfOrder(const TTransactionList& found) const;
 
     // Arena first: tables refer to it, so it must be destroyed after them.
     std::unique_ptr<TElementArena> m_arena;

@@ -20,6 +20,13 @@ bool doubtfulSeparator(QChar c)
 
 QString OcrDateText(const QString& word)
 {
+    // A date carries no sign: a dash or plus before a date of three
+    // fields is a speck ("+28.03.2024" in a booking text).
+    static const QRegularExpression signedDate(
+        QStringLiteral("^[-+](\\d{1,2}([./-])\\d{1,2}\\2(?:\\d{2}|\\d{4}))$"));
+    const QRegularExpressionMatch signedMatch = signedDate.match(word);
+    if (signedMatch.hasMatch())
+        return signedMatch.captured(1);
     // Day, separator, month, separator, then a year of two or four digits
     // or nothing ("13.02." of a dotted date).
     static const QRegularExpression date(

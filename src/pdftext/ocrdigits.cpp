@@ -81,8 +81,8 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     if (word.isEmpty() || hasShape(word))
         return word;
     QString text = word;
-    // Dust after a number: stray dots, commas, quotes and colons.
-    static const QRegularExpression trailing(QStringLiteral("(?<=\\d)[.,:;'‘’`\"°~_^*]+$"));
+    // Dust after a number or its sign: stray dots, commas, quotes and colons.
+    static const QRegularExpression trailing(QStringLiteral("(?<=\\d|\\d[-+)])[.,:;'‘’`\"°~_^*]+$"));
     static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=\\d)"));
     text.remove(trailing);
     text.remove(leading);

@@ -4,7 +4,9 @@
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrdotteddates.h"
 #include "pdftext/ocrmarkedamounts.h"
+#include "pdftext/ocrmonthdates.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -223,6 +225,10 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     const double scaleY = pageHeight / page.height;
     const QChar decimalMark = OcrDecimalMark(page.words);
     const TSignPlaces signs = sureSignPlaces(page.words);
+    QStringList pageTexts;
+    for (const TOcrWord& word : page.words)
+        pageTexts << word.text;
+    const TPageDateStyle dateStyle = OcrPageDateStyle(pageTexts);
 
     std::map<int, TLineWords> lines;
     for (const TOcrWord& word : page.words) {
@@ -267,11 +273,12 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark));
+                const QString number = OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark);
+                texts << OcrAmountNotDottedDate(OcrDateText(number), dateStyle);
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
-            block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
+            block.text = OcrNamedMonthDateText(OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark));
             // A speck the text dropped ("- CARD") does not stand where the print does.
             const std::size_t ink = isLoneMark(words[first]->text) && last > first
                     && !block.text.startsWith(words[first]->text)

@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Stretches, OcrMend, ::testing::Values(
         {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"two amounts could each be the slip", {{-10, kNone}, {-10, 70}}, {{0, 100}},
         TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    // A card with only its opening and closing balance: several amounts
+    // fit the slip, and the engine's doubt names the one it misread.
+    MendCase{"several fit, the engine doubted one of them", {{-22.13, kNone, true}, {-31.11, kNone}, {-5, 41.16}},
+        {{0, 100}}, TProofVerdict::Repaired, {0}, {-22.73}, 0},
+    MendCase{"several fit, the engine doubted two of them", {{-22.13, kNone, true}, {-31.11, kNone, true}, {-5, 41.16}},
+        {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"several fit, the engine doubted none of them", {{-22.13, kNone}, {-31.11, kNone}, {-5, 41.16}},
+        {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"the doubted amount does not fit, one other does", {{-22.13, kNone}, {-30.99, kNone, true}, {-5.55, 40.73}},
+        {{0, 100}}, TProofVerdict::Repaired, {0}, {-22.73}, 0},
     MendCase{"two slips in one stretch", {{-18.95, kNone}, {-60.98, 20.00}}, {{0, 100}},
         TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"a difference no slip explains", {{-10, 90}, {-5, 12.34}}, {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"1.234,,56", u',', u"1.234,56"},
     DigitCase{u"39,99.", u',', u"39,99"},
     DigitCase{u"45.77.", u'.', u"45.77"},
+    DigitCase{u"413.26-.", u'.', u"413.26-"},  // a speck after the sign
+    DigitCase{u"(12.50).", u'.', u"(12.50)"},
     DigitCase{u"°08.02.", u',', u"08.02."},
     DigitCase{u"“12/31", u'.', u"12/31"},
     DigitCase{u"O5.02.2024", u',', u"05.02.2024"},
