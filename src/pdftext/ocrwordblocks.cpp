@@ -5,6 +5,7 @@
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/ocrmarkedamounts.h"
+#include "pdftext/ocrsidewaystext.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -236,9 +237,10 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
 
     std::vector<TOcrDustShift> dustShifts;
     std::map<int, TLineWords> lines;
-    for (const TOcrWord& word : page.words) {
-        if (!word.text.isEmpty())
-            lines[word.line].words.push_back(&word);
+    const std::vector<bool> sideways = OcrSidewaysGlyphs(page.words);
+    for (std::size_t i = 0; i < page.words.size(); ++i) {
+        if (!page.words[i].text.isEmpty() && !sideways[i])
+            lines[page.words[i].line].words.push_back(&page.words[i]);
     }
     for (auto& [number, line] : lines) {
         std::vector<const TOcrWord*>& words = line.words;
