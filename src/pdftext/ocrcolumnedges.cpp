@@ -42,8 +42,8 @@ void setLeft(TPdfTextBlock& block, double left)
 }
 
 // A column's line may open with a mark before its first word ("/REF 4410",
-// "*PAYPAL"): it is printed at the column's edge like any other. A sign
-// before figures is an amount's, and amounts are printed flush right.
+// "*PAYPAL", a speck read as "+" before a date): it is printed, or read, at
+// the column's edge like any other. Amounts are printed flush right.
 bool startsColumnText(const TPdfTextBlock& block)
 {
     if (block.text.isEmpty() || OcrIsAmountShape(block.text))
@@ -51,8 +51,7 @@ bool startsColumnText(const TPdfTextBlock& block)
     const QChar first = block.text.front();
     if (first.isLetterOrNumber())
         return true;
-    return block.text.size() > 1 && first != u'-' && first != u'+' && !first.isSpace()
-        && block.text[1].isLetterOrNumber();
+    return block.text.size() > 1 && !first.isSpace() && block.text[1].isLetterOrNumber();
 }
 
 // Every column edge: a whole point that the left edges of at least

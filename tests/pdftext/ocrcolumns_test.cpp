@@ -102,9 +102,12 @@ TEST(OcrColumnEdgesTest, ALineOpeningWithAMarkJoinsItsColumn)
         blocks.push_back(block(description, 94.2, 260, baseline -= 10));
     blocks.push_back(block("/tiffin@bank/UPI", 93.1, 180, baseline -= 10));
     blocks.push_back(block("+12.50", 93.4, 120, baseline -= 10));  // a signed amount keeps its edge
+    blocks.push_back(block("+28.03.2024 Karte 4471", 92.2, 180, baseline -= 10));  // a speck glued to a date
     AlignOcrColumnEdges(blocks);
+    SnapOcrEdgesToColumns(blocks, {});
     EXPECT_DOUBLE_EQ(leftOf(blocks[3]), 94);
     EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 93.4);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[5]), 94);
 }
 
 TEST(OcrColumnEdgesTest, ALineAFewPointsOffTheColumnJoinsTheEdgeMostLinesShare)
