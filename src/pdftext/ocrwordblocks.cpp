@@ -4,6 +4,7 @@
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrlabeldates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrsidewaystext.h"
 #include "pdftext/ocrwordgeometry.h"
@@ -281,7 +282,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark));
+                texts << OcrDateText(OcrNumberText(OcrLabelDateText(withoutDoubtfulDash(*words[i], signs)), decimalMark));
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }

@@ -1,13 +1,14 @@
 // What keeps the rows of a scan whole between OCR's words and the page's
 // runs, without the engine: a date's misread separator, a word box that
 // reaches into the next line, dust read before a word or as a lone sign,
-// the jitter of a column's left edge, a date column's misread dates, and
-// text turned up the margin.
+// the jitter of a column's left edge, a date column's misread dates, a date
+// glued to its label, and text turned up the margin.
 
 #include "pdftexttestsupport.h"
 
 #include "pdftext/ocrdatecolumns.h"
 #include "pdftext/ocrdateseparators.h"
+#include "pdftext/ocrlabeldates.h"
 #include "pdftext/ocrsidewaystext.h"
 #include "pdftext/ocrwordblocks.h"
 #include "pdftext/textelement.h"
@@ -45,6 +46,25 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDateSeparators, ::testing::Values(
     DateCase{u"05/02,", u"05/02,"},
     DateCase{u"26.03.24", u"26.03.24"},
     DateCase{u"BOSTON", u"BOSTON"},
+    DateCase{u"", u""}));
+
+class OcrLabelDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(OcrLabelDates, ADateGluedToItsLabelStandsApart)
+{
+    const DateCase& c = GetParam();
+    EXPECT_EQ(OcrLabelDateText(QString::fromUtf16(c.read)), QString::fromUtf16(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, OcrLabelDates, ::testing::Values(
+    DateCase{u"Periodo:.01/04/2024", u"Periodo: 01/04/2024"},
+    DateCase{u"Date:'12-31-2023", u"Date: 12-31-2023"},
+    DateCase{u"Datum:2024.03.31", u"Datum: 2024.03.31"},
+    // Not a label and a whole date.
+    DateCase{u"Periodo:.01/04", u"Periodo:.01/04"},
+    DateCase{u"Ref:01/04-2024", u"Ref:01/04-2024"},
+    DateCase{u"14:20", u"14:20"},
+    DateCase{u"01/04/2024", u"01/04/2024"},
     DateCase{u"", u""}));
 
 // 300 dpi on a page of 720 x 300 points: 3000 x 1250 pixels, 0.24 points
