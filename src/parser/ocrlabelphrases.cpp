@@ -91,3 +91,23 @@ const TOcrLabelPhrases& StatementOcrLabelPhrases()
     static const TOcrLabelPhrases phrases(LineLabelPhrases());
     return phrases;
 }
+
+QString WithoutQuotesAfterLabelWords(const QString& text, const TOcrVocabulary& vocabulary)
+{
+    static const QString quotes = QStringLiteral("'`\"’‘“”°");
+    QStringList words = text.split(u' ');
+    bool changed = false;
+    for (QString& word : words) {
+        qsizetype end = word.size();
+        while (end > 0 && quotes.contains(word[end - 1]))
+            --end;
+        if (end == word.size() || end == 0)
+            continue;
+        const QString bare = word.left(end);
+        if (!allLetters(bare) || !vocabulary.Holds(bare))
+            continue;
+        word = bare;
+        changed = true;
+    }
+    return changed ? words.join(u' ') : text;
+}

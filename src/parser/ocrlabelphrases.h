@@ -37,3 +37,10 @@ private:
 
 // The phrases of the lines around a statement's table (lineclasses.h).
 const TOcrLabelPhrases& StatementOcrLabelPhrases();
+
+class TOcrVocabulary;
+
+// text without the quote marks OCR read from specks right after a label
+// word ("Date’", "Amount`"): no title or balance label ends in one, and a
+// title so read is no title. Only words the vocabulary holds lose them.
+QString WithoutQuotesAfterLabelWords(const QString& text, const TOcrVocabulary& vocabulary);

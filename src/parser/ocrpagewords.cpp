@@ -34,7 +34,8 @@ int RepairOcrPageWords(TPageList& pages, const TOcrVocabulary& vocabulary)
         for (const std::unique_ptr<TTextElement>& run : page->Texts) {
             if (!run->isText())
                 continue;
-            const QString repaired = StatementOcrLabelPhrases().Repaired(vocabulary.RepairedText(run->Value()));
+            const QString repaired = StatementOcrLabelPhrases().Repaired(
+                WithoutQuotesAfterLabelWords(vocabulary.RepairedText(run->Value()), vocabulary));
             if (repaired == run->Value())
                 continue;
             run->SetValue(repaired);

@@ -1,8 +1,11 @@
 // Short words of label phrases as OCR misreads them, put back only where
-// the phrase's long words read as printed.
+// the phrase's long words read as printed; quote marks read after label
+// words.
 
 #include "parser/lineclasses.h"
 #include "parser/ocrlabelphrases.h"
+#include "parser/ocrpagewords.h"
+#include "parser/ocrwords.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +37,28 @@ INSTANTIATE_TEST_SUITE_P(Labels, OcrLabelPhraseRepair, ::testing::Values(
     PhraseCase{u"Ubertrag a1f Blatt 3", u"Ubertrag a1f Blatt 3"},
     PhraseCase{u"", u""}));
 
+class OcrQuoteAfterLabel : public ::testing::TestWithParam<PhraseCase> {};
+
+TEST_P(OcrQuoteAfterLabel, ComesOffTheLabelWord)
+{
+    const PhraseCase& c = GetParam();
+    EXPECT_EQ(WithoutQuotesAfterLabelWords(QString::fromUtf16(c.read), StatementOcrVocabulary()),
+        QString::fromUtf16(c.meant));
+}
+
 TEST(OcrLabelPhraseRepairTest, ARepairedCarryLineIsNoTransaction)
 {
     const QString read = QStringLiteral("Ubertrag aut Blatt 3");
     EXPECT_EQ(ClassifyLine(read), TLineClass::Transaction);
     EXPECT_NE(ClassifyLine(StatementOcrLabelPhrases().Repaired(read)), TLineClass::Transaction);
 }
+
+INSTANTIATE_TEST_SUITE_P(Quotes, OcrQuoteAfterLabel, ::testing::Values(
+    PhraseCase{u"Date’", u"Date"},
+    PhraseCase{u"Amount` (EUR)", u"Amount (EUR)"},
+    PhraseCase{u"Date: 06/01", u"Date: 06/01"},              // a colon is print
+    PhraseCase{u"JOE’S DINER", u"JOE’S DINER"},              // not after a label word
+    PhraseCase{u"Customers’ Date", u"Customers’ Date"},      // nor a word the labels lack
+    PhraseCase{u"’", u"’"}));
 
 }  // namespace
