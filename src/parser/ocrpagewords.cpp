@@ -3,6 +3,7 @@
 #include "parser/columntitles.h"
 #include "parser/keywordlists.h"
 #include "parser/lineclasses.h"
+#include "parser/ocrlabelphrases.h"
 #include "parser/ocrwords.h"
 #include "parser/sectionwords.h"
 #include "pdftext/textelement.h"
@@ -33,7 +34,8 @@ int RepairOcrPageWords(TPageList& pages, const TOcrVocabulary& vocabulary)
         for (const std::unique_ptr<TTextElement>& run : page->Texts) {
             if (!run->isText())
                 continue;
-            const QString repaired = vocabulary.RepairedText(run->Value());
+            const QString repaired = StatementOcrLabelPhrases().Repaired(
+                WithoutQuotesAfterLabelWords(vocabulary.RepairedText(run->Value()), vocabulary));
             if (repaired == run->Value())
                 continue;
             run->SetValue(repaired);

@@ -12,7 +12,9 @@ class TOcrVocabulary;
 // summary lines, month names.
 const TOcrVocabulary& StatementOcrVocabulary();
 
-// Repairs the words of every text run of the pages read by OCR; runs
+// Repairs the words of every text run of the pages read by OCR, drops
+// quote marks read after label words, then repairs the short words of
+// label phrases (ocrlabelphrases.h); runs
 // typed as dates or amounts are left to the digit rules of the extractor.
 // Returns how many runs changed.
 int RepairOcrPageWords(TPageList& pages, const TOcrVocabulary& vocabulary);

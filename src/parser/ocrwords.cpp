@@ -6,12 +6,13 @@
 namespace {
 
 // Letters OCR reads for each other or for a digit of their shape, as pairs
-// (upper case): the one read, the one meant, either way round.
+// (upper case): the one read, the one meant, either way round. A small "o"
+// blurred or accented ("ó") reads as "6".
 bool lookAlike(QChar read, QChar meant)
 {
     static const char16_t pairs[][2] = {
         {u'0', u'O'}, {u'0', u'D'}, {u'1', u'I'}, {u'1', u'L'}, {u'I', u'L'}, {u'5', u'S'},
-        {u'8', u'B'}, {u'6', u'G'}, {u'2', u'Z'}};
+        {u'8', u'B'}, {u'6', u'G'}, {u'6', u'O'}, {u'2', u'Z'}};
     for (const auto& pair : pairs) {
         if ((read == pair[0] && meant == pair[1]) || (read == pair[1] && meant == pair[0]))
             return true;

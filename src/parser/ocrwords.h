@@ -7,7 +7,7 @@
 // Only for text that came from OCR: a printed word is what it says. A word
 // is repaired when exactly one word of the vocabulary lies within the few
 // edits its length allows, counting a digit read for a letter of its shape
-// (0 O, 1 I l, 5 S, 8 B, 6 G, 2 Z) as no edit at all. Short words must match
+// (0 O, 1 I l, 5 S, 8 B, 6 G O, 2 Z) as no edit at all. Short words must match
 // but for such digits: a one-letter change makes another real word of them.
 
 #include <QSet>

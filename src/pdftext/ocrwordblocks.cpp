@@ -5,8 +5,10 @@
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/ocrdotteddates.h"
+#include "pdftext/ocrlabeldates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrmonthdates.h"
+#include "pdftext/ocrsidewaystext.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -210,6 +212,16 @@ bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, co
     return sign && next.front().isDigit() && !signs.before;
 }
 
+// A mark that is neither a sign nor a currency standing alone between
+// columns ("*" a column's width before an amount) is a speck the engine
+// read with confidence: no printed value of a row is a lone star or hash,
+// and taken for print it breaks the row it falls into.
+bool isLoneSpeckMark(const TPdfTextBlock& block)
+{
+    static const QString values = QStringLiteral("-+$€£¥");
+    return isLoneMark(block.text) && !values.contains(block.text.front());
+}
+
 struct TLineWords {
     std::vector<const TOcrWord*> words;
 };
@@ -230,10 +242,12 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         pageTexts << word.text;
     const TPageDateStyle dateStyle = OcrPageDateStyle(pageTexts);
 
+    std::vector<TOcrDustShift> dustShifts;
     std::map<int, TLineWords> lines;
-    for (const TOcrWord& word : page.words) {
-        if (!word.text.isEmpty())
-            lines[word.line].words.push_back(&word);
+    const std::vector<bool> sideways = OcrSidewaysGlyphs(page.words);
+    for (std::size_t i = 0; i < page.words.size(); ++i) {
+        if (!page.words[i].text.isEmpty() && !sideways[i])
+            lines[page.words[i].line].words.push_back(&page.words[i]);
     }
     for (auto& [number, line] : lines) {
         std::vector<const TOcrWord*>& words = line.words;
@@ -262,6 +276,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             continue;
 
         std::vector<TPdfTextBlock> lineBlocks;
+        std::vector<std::optional<double>> lineBoxLefts;  // of blocks whose edge dust moved
         std::size_t first = 0;
         while (first < words.size()) {
             std::size_t last = first;
@@ -273,7 +288,8 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                const QString number = OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark);
+                const QString number =
+                    OcrNumberText(OcrLabelDateText(withoutDoubtfulDash(*words[i], signs)), decimalMark);
                 texts << OcrAmountNotDottedDate(OcrDateText(number), dateStyle);
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
@@ -284,6 +300,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
                     && !block.text.startsWith(words[first]->text)
                 ? first + 1
                 : first;
+            const double boxLeft = words[ink]->box.left * scaleX;
             const double left = OcrInkLeft(*words[ink], withoutDoubtfulDash(*words[ink], signs)) * scaleX;
             const double right = words[last]->box.right * scaleX;
             const double upper = pageHeight - top * scaleY;
@@ -292,14 +309,19 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             block.colour = {0, 0, 0};
             block.ocrConfidence = confidence;
             lineBlocks.push_back(std::move(block));
+            lineBoxLefts.push_back(left != boxLeft ? std::optional<double>(boxLeft) : std::nullopt);
             first = last + 1;
         }
         for (std::size_t k = 0; k < lineBlocks.size(); ++k) {
-            if (!isStraySign(lineBlocks, k, signs))
-                blocks.push_back(std::move(lineBlocks[k]));
+            if (isStraySign(lineBlocks, k, signs) || isLoneSpeckMark(lineBlocks[k]))
+                continue;
+            if (lineBoxLefts[k])
+                dustShifts.push_back({blocks.size(), *lineBoxLefts[k]});
+            blocks.push_back(std::move(lineBlocks[k]));
         }
     }
     AlignOcrColumnEdges(blocks);
+    SnapOcrEdgesToColumns(blocks, dustShifts);
     RestoreLostDecimalMarks(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Misreadings, OcrWordRepair, ::testing::Values(
     // words: an accented letter read as a digit ("operación").
     RepairCase{u"operaci6n", u"operacion"},
     RepairCase{u"Verwendungszweek", u"Verwendungszweck"},
-    RepairCase{u"0mschrijving", u"Omschrijving"}));
+    RepairCase{u"0mschrijving", u"Omschrijving"},
+    RepairCase{u"Val6r (R$)", u"Valor (R$)"}));   // a short title: a blurred "o" read as "6"
 
 INSTANTIATE_TEST_SUITE_P(KeptAsRead, OcrWordRepair, ::testing::Values(
     RepairCase{u"Beginning Balance", u"Beginning Balance"},

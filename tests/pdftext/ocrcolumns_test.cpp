@@ -1,6 +1,6 @@
 // Column rules for the blocks OCR read, without the engine: left edges a
 // point or two off their column, decimal marks lost in a column of
-// amounts, a lone sign standing before words.
+// amounts, a lone sign standing before words, a lone star between columns.
 
 #include "pdftexttestsupport.h"
 
@@ -23,6 +23,18 @@ TPdfTextBlock block(const char* text, double left, double right, double baseline
 double leftOf(const TPdfTextBlock& b)
 {
     return std::min(b.bounds[0], b.bounds[4]);
+}
+
+// A word as OCR gives it, in pixels of a 300 dpi bitmap.
+TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
+{
+    TOcrWord w;
+    w.text = QString::fromUtf8(text);
+    w.box = {left, top, right, baseline};
+    w.baseline = baseline;
+    w.line = line;
+    w.confidence = confidence;
+    return w;
 }
 
 TEST(OcrColumnEdgesTest, LinesOfOneColumnShareTheirLeftEdge)
@@ -81,6 +93,76 @@ TEST(OcrColumnEdgesTest, AContinuationLineAPointLeftOfItsRowJoinsTheColumn)
     EXPECT_DOUBLE_EQ(leftOf(blocks[7]), 300);
 }
 
+TEST(OcrColumnEdgesTest, ALineOpeningWithAMarkJoinsItsColumn)
+{
+    // "/merchant@bank/UPI" under its description, a point left of it.
+    std::vector<TPdfTextBlock> blocks;
+    double baseline = 700;
+    for (const char* description : {"UPI/4030/TIFFIN CTR", "POS 4599 PONNI", "IMPS CR/4081/PRIYA"})
+        blocks.push_back(block(description, 94.2, 260, baseline -= 10));
+    blocks.push_back(block("/tiffin@bank/UPI", 93.1, 180, baseline -= 10));
+    blocks.push_back(block("+12.50", 93.4, 120, baseline -= 10));  // a signed amount keeps its edge
+    blocks.push_back(block("+28.03.2024 Karte 4471", 92.2, 180, baseline -= 10));  // a speck glued to a date
+    AlignOcrColumnEdges(blocks);
+    SnapOcrEdgesToColumns(blocks, {});
+    EXPECT_DOUBLE_EQ(leftOf(blocks[3]), 94);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 93.4);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[5]), 94);
+}
+
+TEST(OcrColumnEdgesTest, ALineAFewPointsOffTheColumnJoinsTheEdgeMostLinesShare)
+{
+    // A description column at 104; OCR put the edges of three lines whose
+    // first letter is thin two points right, alike: an edge of their own.
+    std::vector<TPdfTextBlock> blocks;
+    double baseline = 700;
+    for (int i = 0; i < 5; ++i)
+        blocks.push_back(block("Supermarkt De Korenbloem", 104.3, 220, baseline -= 10));
+    for (int i = 0; i < 3; ++i)
+        blocks.push_back(block("Fietsenmaker Van der Linde", 106.4, 222, baseline -= 10));
+    blocks.push_back(block("Omschrijving: huur", 110.5, 200, baseline -= 10));  // indented: a letter and more
+    blocks.push_back(block("-18,95", 106.2, 130, baseline -= 10));              // amounts stand flush right
+    blocks.push_back(block("Vervolg", 300.5, 330, baseline -= 10));             // no column near
+    AlignOcrColumnEdges(blocks);
+    SnapOcrEdgesToColumns(blocks, {});
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_DOUBLE_EQ(leftOf(blocks[i]), 104) << i;
+    EXPECT_DOUBLE_EQ(blocks[6].bounds[2], 222);  // the right edge stays
+    EXPECT_DOUBLE_EQ(leftOf(blocks[8]), 110.5);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[9]), 106.2);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[10]), 300.5);
+}
+
+TEST(OcrColumnEdgesTest, ALeftEdgeGuessedPastDustJoinsTheColumnItsBoxReaches)
+{
+    std::vector<TPdfTextBlock> blocks;
+    double baseline = 700;
+    for (int i = 0; i < 3; ++i)
+        blocks.push_back(block("Geldautomaat Oudegracht", 104.6, 220, baseline -= 10));
+    // "_Fietsenmaker Van der Linde": the underscore's share moved the edge
+    // five points right; the box began at the column.
+    blocks.push_back(block("Fietsenmaker Van der Linde", 109.6, 222, baseline -= 10));
+    // The same guess from a box that began further right stays where it is.
+    blocks.push_back(block("Fietsenmaker Van der Linde", 114.6, 222, baseline -= 10));
+    AlignOcrColumnEdges(blocks);
+    SnapOcrEdgesToColumns(blocks, {{3, 104.6}, {4, 109.6}});
+    EXPECT_DOUBLE_EQ(leftOf(blocks[3]), 104);
+    EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 114.6);
+
+    // From the words: the dust is read into the word's box.
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    for (int line = 0; line < 3; ++line)
+        page.words.push_back(word("Geldautomaat", 436, 400 + 50 * line, 700, 430 + 50 * line, line));
+    page.words.push_back(word("_Fietsenmaker", 436, 550, 676, 580, 3, 40));
+    page.words.push_back(word("Linde", 700, 550, 790, 580, 3));
+    const std::vector<TPdfTextBlock> read = OcrWordBlocks(page, 720, 300);
+    ASSERT_EQ(read.size(), 4U);
+    EXPECT_EQ(read[3].text, QStringLiteral("Fietsenmaker Linde"));
+    EXPECT_DOUBLE_EQ(leftOf(read[3]), leftOf(read[0]));
+}
+
 struct MarkCase {
     const char* read;
     QChar mark;
@@ -127,17 +209,6 @@ TEST(OcrLostDecimalMarkTest, OnlyInAColumnOfAmounts)
     for (const TPdfTextBlock& b : blocks)
         texts << b.text;
     EXPECT_EQ(texts, QStringList({"39.71", "68.89", "19.89", "1041", "1042", "1043", "2024", "351.76", "1044", "1045"}));
-}
-
-TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
-{
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
-    w.box = {left, top, right, baseline};
-    w.baseline = baseline;
-    w.line = line;
-    w.confidence = confidence;
-    return w;
 }
 
 TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
@@ -203,6 +274,26 @@ TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
     EXPECT_EQ(texts, QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
+}
+
+TEST(OcrWordBlocksTest, ALoneMarkBetweenColumnsIsASpeckUnlessASignOrCurrency)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("IMPS", 400, 400, 480, 440, 0),
+        word("*", 1720, 400, 1740, 440, 0, 92),  // a speck read surely, a column before the amount
+        word("9,621.17", 1760, 400, 1930, 440, 0),
+        word("#", 1300, 500, 1320, 540, 1, 95),
+        word("45.00", 1760, 500, 1870, 540, 1),
+        word("$", 1700, 600, 1720, 640, 2, 95),  // a currency column
+        word("12.50", 1760, 600, 1870, 640, 2),
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"IMPS", "9,621.17", "45.00", "$", "12.50"}));
 }
 
 }  // namespace

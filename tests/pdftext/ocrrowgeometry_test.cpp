@@ -1,12 +1,15 @@
 // What keeps the rows of a scan whole between OCR's words and the page's
 // runs, without the engine: a date's misread separator, a word box that
 // reaches into the next line, dust read before a word or as a lone sign,
-// the jitter of a column's left edge, and a date column's misread dates.
+// the jitter of a column's left edge, a date column's misread dates, a date
+// glued to its label, and text turned up the margin.
 
 #include "pdftexttestsupport.h"
 
 #include "pdftext/ocrdatecolumns.h"
 #include "pdftext/ocrdateseparators.h"
+#include "pdftext/ocrlabeldates.h"
+#include "pdftext/ocrsidewaystext.h"
 #include "pdftext/ocrwordblocks.h"
 #include "pdftext/textelement.h"
 
@@ -43,6 +46,25 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDateSeparators, ::testing::Values(
     DateCase{u"05/02,", u"05/02,"},
     DateCase{u"26.03.24", u"26.03.24"},
     DateCase{u"BOSTON", u"BOSTON"},
+    DateCase{u"", u""}));
+
+class OcrLabelDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(OcrLabelDates, ADateGluedToItsLabelStandsApart)
+{
+    const DateCase& c = GetParam();
+    EXPECT_EQ(OcrLabelDateText(QString::fromUtf16(c.read)), QString::fromUtf16(c.meant));
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, OcrLabelDates, ::testing::Values(
+    DateCase{u"Periodo:.01/04/2024", u"Periodo: 01/04/2024"},
+    DateCase{u"Date:'12-31-2023", u"Date: 12-31-2023"},
+    DateCase{u"Datum:2024.03.31", u"Datum: 2024.03.31"},
+    // Not a label and a whole date.
+    DateCase{u"Periodo:.01/04", u"Periodo:.01/04"},
+    DateCase{u"Ref:01/04-2024", u"Ref:01/04-2024"},
+    DateCase{u"14:20", u"14:20"},
+    DateCase{u"01/04/2024", u"01/04/2024"},
     DateCase{u"", u""}));
 
 // 300 dpi on a page of 720 x 300 points: 3000 x 1250 pixels, 0.24 points
@@ -148,6 +170,51 @@ TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
         pageOf({word("06/01/2024", 2000, 2180), word("-", 2192, 2212, 442), word("06/30/2024", 2225, 2405)}), 720,
         300);
     EXPECT_EQ(textsOf(period), QStringList({QStringLiteral("06/01/2024 - 06/30/2024")}));
+}
+
+// A word with its own box and line, pixels of a 300 dpi bitmap.
+TOcrWord boxed(const char* text, int left, int top, int right, int bottom, int line, float confidence = 60)
+{
+    TOcrWord w;
+    w.text = QString::fromUtf8(text);
+    w.box = {left, top, right, bottom};
+    w.baseline = bottom;
+    w.line = line;
+    w.confidence = confidence;
+    return w;
+}
+
+TEST(OcrRowGeometryTest, TextTurnedUpTheMarginIsNoPartOfTheRows)
+{
+    // A code printed up the left margin, read glyph by glyph beside the
+    // dates of the rows.
+    std::vector<TOcrWord> words {
+        boxed("Z", 56, 339, 77, 390, 0), boxed("Se", 56, 398, 98, 453, 1),
+        boxed("3.", 56, 461, 119, 515, 2), boxed("01/29", 184, 478, 272, 506, 2, 95),
+        boxed("3", 56, 523, 77, 550, 3), boxed("3", 36, 557, 77, 613, 4),
+        boxed("01/31", 184, 568, 266, 596, 4, 95), boxed("k", 56, 613, 76, 657, 5),
+    };
+    const std::vector<bool> sideways = OcrSidewaysGlyphs(words);
+    EXPECT_EQ(sideways, std::vector<bool>({true, true, true, false, true, true, false, true}));
+
+    TOcrPage page = pageOf(words);
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"01/29", "01/31"}));
+}
+
+TEST(OcrRowGeometryTest, ShortWordsOfARowEachStayPrint)
+{
+    // "Dr" and "Cr" after the amounts of rows 45 pixels apart, 28 high.
+    std::vector<TOcrWord> column;
+    for (int row = 0; row < 6; ++row)
+        column.push_back(boxed(row % 2 ? "Cr" : "Dr", 1900, 400 + 45 * row, 1935, 428 + 45 * row, row, 90));
+    // Three glyphs in a tower are not yet a turned line.
+    for (int glyph = 0; glyph < 3; ++glyph)
+        column.push_back(boxed("3", 56, 700 + 30 * glyph, 77, 728 + 30 * glyph, 10 + glyph));
+    const std::vector<bool> sideways = OcrSidewaysGlyphs(column);
+    EXPECT_EQ(std::count(sideways.begin(), sideways.end(), true), 0);
 }
 
 // Runs of a page read by OCR, told apart by the text rules' known state.
