@@ -99,25 +99,37 @@ struct TMend {
     qint64 value;
 };
 
-std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, int from, int to, qint64 delta)
+// A slip that adds or drops a digit reaches so many values that two
+// amounts of a stretch may fit alike ("654.52" as "1,654.52" and "6,254.55"
+// as "5,254.55"); the engine's doubt then names the misread one, when it
+// doubted exactly one of them.
+std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::vector<bool>& doubtful, int from,
+                                int to, qint64 delta)
 {
     qint64 sum = 0;
     for (int r = from; r < to; ++r)
         sum += amounts[static_cast<std::size_t>(r)];
-    std::optional<TMend> found;
+    std::vector<TMend> fitting;
     for (int r = from; r < to; ++r) {
         const qint64 amount = amounts[static_cast<std::size_t>(r)];
         const qint64 wanted = delta - (sum - amount);
         if (wanted == amount || wanted == 0)
             continue;
         const std::vector<qint64> readings = OcrAlternativeReadings(amount);
-        if (std::find(readings.begin(), readings.end(), wanted) == readings.end())
-            continue;
-        if (found)
-            return std::nullopt;
-        found = TMend {r, wanted};
+        if (std::find(readings.begin(), readings.end(), wanted) != readings.end())
+            fitting.push_back({r, wanted});
     }
-    return found;
+    if (fitting.size() == 1)
+        return fitting.front();
+    std::optional<TMend> doubted;
+    for (const TMend& mend : fitting) {
+        if (!doubtful[static_cast<std::size_t>(mend.row)])
+            continue;
+        if (doubted)
+            return std::nullopt;
+        doubted = mend;
+    }
+    return doubted;
 }
 
 qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
@@ -259,6 +271,10 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
     for (const TProofRow& row : rows)
         amounts.push_back(cents(row.amount).value_or(0));
     std::vector<qint64> repaired = amounts;
+    std::vector<bool> doubtful;
+    doubtful.reserve(rows.size());
+    for (const TProofRow& row : rows)
+        doubtful.push_back(row.amountDoubtful);
 
     std::vector<TCheckpoint> points = checkpoints(rows, balances);
     if (options.readByOcr)
@@ -293,7 +309,7 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         }
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
-            const auto mend = options.readByOcr ? uniqueMend(amounts, a.pos, b.pos, delta) : std::nullopt;
+            const auto mend = options.readByOcr ? uniqueMend(amounts, doubtful, a.pos, b.pos, delta) : std::nullopt;
             if (mend) {
                 repaired[static_cast<std::size_t>(mend->row)] = mend->value;
                 std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
@@ -394,7 +410,7 @@ TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, con
     std::vector<TProofRow> rows;
     rows.reserve(static_cast<std::size_t>(transactions.size()));
     for (const TParsedTransaction* t : transactions) {
-        TProofRow row {t->Amount(), std::nullopt};
+        TProofRow row {t->Amount(), std::nullopt, t->OcrConfidence().AmountDoubtful()};
         if (t->BalancePrinted())
             row.balance = t->Balance();
         rows.push_back(row);

@@ -19,7 +19,8 @@
 // A statement read by OCR may hold misread digits. For it, the balances
 // also mend amounts: a stretch where exactly one amount, read with one of
 // OCR's slips undone (ocrreadings.h), makes the stretch agree, and no other
-// amount or slip does, takes that amount; and a printed balance that
+// amount or slip does, takes that amount (where other amounts could be
+// mended alike, the one amount among them OCR was unsure of); and a printed balance that
 // disagrees with the rows on both its sides by the same sum, while the
 // balances around it agree over both stretches, was misread and is left
 // out. Mended amounts and misread balances make the verdict Repaired.
@@ -58,6 +59,9 @@ enum class TRowCheck {
 struct TProofRow {
     double amount = 0;
     std::optional<double> balance;  // the running balance printed on the row
+    // OCR was unsure of the amount's words: of two amounts a slip undone
+    // would mend alike, the one the engine doubted is taken.
+    bool amountDoubtful = false;
 };
 
 struct TBalanceProof {

@@ -4,6 +4,7 @@
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrwordgeometry.h"
 
@@ -260,7 +261,8 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         while (first < words.size()) {
             std::size_t last = first;
             while (last + 1 < words.size() && words[last + 1]->box.left - words[last]->box.right <= gap
-                   && !twoDates(*words[last], *words[last + 1], decimalMark))
+                   && !twoDates(*words[last], *words[last + 1], decimalMark)
+                   && !OcrLabelEndsBeforeDate(words, last + 1, gap))
                 ++last;
             TPdfTextBlock block;
             int top = OcrWordTop(*words[first], letterHeight);
