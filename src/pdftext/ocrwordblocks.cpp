@@ -6,6 +6,7 @@
 #include "pdftext/ocrdigits.h"
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
+#include "pdftext/ocrseparatorslips.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -205,7 +206,14 @@ bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, co
         return false;
     if (next.front().isLetter())
         return true;
-    const bool sign = lineBlocks[k].text.front() == u'-' || lineBlocks[k].text.front() == u'+';
+    const QChar mark = lineBlocks[k].text.front();
+    const bool sign = mark == u'-' || mark == u'+';
+    // A currency or number sign may stand a column before its figures
+    // ("$      1,234.56"); a star or an ampersand set apart from a figure
+    // is a speck.
+    static const QString figureMarks = QStringLiteral("-+$€£#");
+    if (next.front().isDigit() && !figureMarks.contains(mark))
+        return true;
     return sign && next.front().isDigit() && !signs.before;
 }
 
@@ -269,7 +277,8 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                texts << OcrDateText(OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark));
+                texts << OcrDateText(OcrWithGroupSlipsUndone(
+                    OcrNumberText(withoutDoubtfulDash(*words[i], signs), decimalMark), decimalMark));
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
@@ -296,6 +305,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     }
     AlignOcrColumnEdges(blocks);
     RestoreLostDecimalMarks(blocks, decimalMark);
+    RestoreMisreadDecimalMarks(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values
