@@ -28,8 +28,9 @@ bool isYear(const QString& word)
 
 bool isMonthName(const QString& word)
 {
-    static const QRegularExpression name(QStringLiteral("^\\p{L}{3,}\\.?,?$"));
-    return name.match(word).hasMatch() && TDateHelper::LocateMonth(word) > 0;
+    static const QRegularExpression name(QStringLiteral("^(\\p{L}{3,})\\.?,?$"));
+    const QRegularExpressionMatch match = name.match(word);
+    return match.hasMatch() && TDateHelper::LocateMonth(match.captured(1)) > 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrdatespacing.h"
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrseparatorslips.h"
@@ -94,6 +95,11 @@ QString joinedText(const QStringList& texts, QChar decimalMark)
         if (hasNext) {
             if (const std::optional<QString> number = joinedNumber(text, texts[i + 1], decimalMark)) {
                 joined << *number;
+                ++i;
+                continue;
+            }
+            if (OcrYearBrokenOff(text, texts[i + 1])) {
+                joined << text + texts[i + 1];
                 ++i;
                 continue;
             }
@@ -282,7 +288,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
-            block.text = OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark);
+            block.text = OcrMonthDaySpaced(OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark));
             // A speck the text dropped ("- CARD") does not stand where the print does.
             const std::size_t ink = isLoneMark(words[first]->text) && last > first
                     && !block.text.startsWith(words[first]->text)
