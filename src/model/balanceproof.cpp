@@ -132,6 +132,31 @@ std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::v
     return doubted;
 }
 
+// The one row of [from, to) whose amount OCR could not read, with what
+// the stretch's balances leave for it. Nothing when none or several, or
+// when OCR doubted another amount of the stretch: that one's slip would
+// land in the amount given, and nothing would show it.
+std::optional<TMend> unreadFill(const std::vector<qint64>& amounts, const std::vector<bool>& unread,
+                                const std::vector<bool>& doubtful, int from, int to, qint64 delta)
+{
+    std::optional<int> row;
+    qint64 others = 0;
+    for (int r = from; r < to; ++r) {
+        if (!unread[static_cast<std::size_t>(r)]) {
+            if (doubtful[static_cast<std::size_t>(r)])
+                return std::nullopt;
+            others += amounts[static_cast<std::size_t>(r)];
+            continue;
+        }
+        if (row)
+            return std::nullopt;
+        row = r;
+    }
+    if (!row)
+        return std::nullopt;
+    return TMend {*row, delta - others};
+}
+
 qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
 {
     qint64 sum = 0;
@@ -272,9 +297,13 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         amounts.push_back(cents(row.amount).value_or(0));
     std::vector<qint64> repaired = amounts;
     std::vector<bool> doubtful;
+    std::vector<bool> unread;
     doubtful.reserve(rows.size());
-    for (const TProofRow& row : rows)
+    unread.reserve(rows.size());
+    for (const TProofRow& row : rows) {
         doubtful.push_back(row.amountDoubtful);
+        unread.push_back(row.amountUnread && amounts[unread.size()] == 0);
+    }
 
     std::vector<TCheckpoint> points = checkpoints(rows, balances);
     if (options.readByOcr)
@@ -306,6 +335,11 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
             failed = true;
             proof.difference = money(delta - sum);
             proof.afterRow = a.pos;
+        }
+        if (const auto fill = options.readByOcr ? unreadFill(amounts, unread, doubtful, a.pos, b.pos, delta) : std::nullopt) {
+            repaired[static_cast<std::size_t>(fill->row)] = fill->value;
+            std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
+            continue;
         }
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
@@ -410,7 +444,8 @@ TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, con
     std::vector<TProofRow> rows;
     rows.reserve(static_cast<std::size_t>(transactions.size()));
     for (const TParsedTransaction* t : transactions) {
-        TProofRow row {t->Amount(), std::nullopt, t->OcrConfidence().AmountDoubtful()};
+        TProofRow row {t->Amount(), std::nullopt, t->OcrConfidence().AmountDoubtful(),
+                       t->OcrConfidence().AmountUnread()};
         if (t->BalancePrinted())
             row.balance = t->Balance();
         rows.push_back(row);

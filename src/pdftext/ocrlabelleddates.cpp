@@ -56,8 +56,12 @@ bool OcrLabelEndsBeforeDate(const std::vector<const TOcrWord*>& words, std::size
         if (i > next && words[i]->box.left - words[i - 1]->box.right > columnGap)
             break;
         value << words[i]->text;
-        if (OcrIsFullDateText(value.join(u' ')))
-            return true;
+        if (!OcrIsFullDateText(value.join(u' ')))
+            continue;
+        // The date is the label's whole value: a date that a phrase goes
+        // on from ("12/15/2023 to 01/14/2024") stays in its line's block,
+        // where the rules that read periods look for it.
+        return i + 1 == words.size() || words[i + 1]->box.left - words[i]->box.right > columnGap;
     }
     return false;
 }

@@ -11,9 +11,10 @@
 #include <vector>
 
 // Whether words[next] begins a full date right after a label ending in a
-// colon (words[next - 1]). The date's words are those from next on that
-// stand no further than columnGap pixels apart. Words are of one line,
-// left to right.
+// colon (words[next - 1]), and the date is all the label's value: what
+// follows it stands more than columnGap pixels away, or nothing does. The
+// date's words stand no further than columnGap pixels apart. Words are of
+// one line, left to right.
 bool OcrLabelEndsBeforeDate(const std::vector<const TOcrWord*>& words, std::size_t next, double columnGap);
 
 // Whether text, OCR's words joined by blanks, is a full date by its shape:

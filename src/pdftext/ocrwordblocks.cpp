@@ -8,6 +8,7 @@
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrseparatorslips.h"
+#include "pdftext/ocrunreadamounts.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -312,6 +313,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     AlignOcrColumnEdges(blocks);
     RestoreLostDecimalMarks(blocks, decimalMark);
     RestoreMisreadDecimalMarks(blocks, decimalMark);
+    MarkUnreadAmounts(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values

@@ -1,13 +1,15 @@
 // Words OCR joined or split wrongly around a statement's values, without
 // the engine: a label's date read into the label's block, a date's blanks
 // lost or misplaced, an amount's separators read as colons or dashes, a
-// star of dust before a figure.
+// star of dust before a figure, ink in a column of amounts read as no
+// figures at all.
 
 #include "pdftexttestsupport.h"
 
 #include "pdftext/ocrdatespacing.h"
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrseparatorslips.h"
+#include "pdftext/ocrunreadamounts.h"
 #include "pdftext/ocrwordblocks.h"
 
 namespace {
@@ -75,8 +77,9 @@ TEST_F(OcrLabelledDateTest, ALabelsDateIsARunOfItsOwn)
     EXPECT_EQ(blockTexts({word("STATEMENT", 100, 400), word("DATE:", 412, 560), word("August", 572, 760),
                           word("15,", 772, 840), word("2014", 852, 980)}),
               QStringList({QStringLiteral("STATEMENT DATE:"), QStringLiteral("August 15, 2014")}));
-    EXPECT_EQ(blockTexts({word("Closing", 100, 300), word("date:", 312, 450), word("15.08.2014", 462, 760)}),
-              QStringList({QStringLiteral("Closing date:"), QStringLiteral("15.08.2014")}));
+    EXPECT_EQ(blockTexts({word("Closing", 100, 300), word("date:", 312, 450), word("15.08.2014", 462, 760),
+                          word("Page", 1500, 1640), word("1", 1652, 1680)}),
+              QStringList({QStringLiteral("Closing date:"), QStringLiteral("15.08.2014"), QStringLiteral("Page 1")}));
 }
 
 TEST_F(OcrLabelledDateTest, OtherLabelsKeepTheirValues)
@@ -87,6 +90,11 @@ TEST_F(OcrLabelledDateTest, OtherLabelsKeepTheirValues)
               QStringList({QStringLiteral("REF: 20140815")}));
     EXPECT_EQ(blockTexts({word("Paid:", 100, 250), word("Aug", 262, 360), word("15", 372, 430)}),
               QStringList({QStringLiteral("Paid: Aug 15")}));
+    // A period goes on from its first date: the line stays whole for the
+    // rules that read periods.
+    EXPECT_EQ(blockTexts({word("Period:", 100, 300), word("12/15/2023", 312, 600), word("to", 612, 670),
+                          word("01/14/2024", 682, 970)}),
+              QStringList({QStringLiteral("Period: 12/15/2023 to 01/14/2024")}));
     // No colon, no label: "DUE August 15, 2014" is one phrase.
     EXPECT_EQ(blockTexts({word("DUE", 100, 200), word("August", 212, 400), word("15,", 412, 480),
                           word("2014", 492, 620)}),
@@ -153,6 +161,46 @@ TEST(OcrMisreadDecimalMarkTest, ADashForTheMarkInAColumnOfAmounts)
     };
     RestoreMisreadDecimalMarks(references, u'.');
     EXPECT_EQ(references[0].text, QStringLiteral("4410-17"));
+}
+
+TEST(OcrUnreadAmountTest, InkInAColumnOfAmountsBetweenItsAmountsStandsInForOne)
+{
+    // Date, description, debit (right edge 330), balance (right edge 500).
+    std::vector<TPdfTextBlock> blocks {
+        block("Date", 40, 60, 720), block("Debit", 310, 330, 720), block("Balance", 470, 500, 720),
+        block("02/16", 40, 60, 700), block("PAYPAL", 80, 200, 700), block("7.54", 312, 330, 700),
+        block("2,659.65", 465, 500, 700),
+        block("02/17", 40, 60, 690), block("PAYPAL", 80, 200, 690), block("suoe", 311, 330.5, 690),
+        block("2,649.86", 465, 500, 690),
+        block("02/17", 40, 60, 680), block("PAYPAL", 80, 200, 680), block("31.00", 309, 330, 680),
+        block("2,618.86", 465, 500, 680),
+        block("Total", 40, 60, 660), block("Balance", 470, 500, 660),
+    };
+    MarkUnreadAmounts(blocks, u'.');
+    EXPECT_EQ(blocks[9].text, QStringLiteral("0.00"));
+    EXPECT_FLOAT_EQ(blocks[9].ocrConfidence, 0);
+    // Titles above the column and a label below it keep their words, and
+    // so do descriptions and values.
+    for (const std::size_t i : {0U, 1U, 2U, 4U, 8U, 15U, 16U})
+        EXPECT_EQ(blocks[i].text.front().isLetter(), true) << i;
+    EXPECT_EQ(blocks[5].text, QStringLiteral("7.54"));
+}
+
+TEST(OcrUnreadAmountTest, MisreadFiguresAndWordsOutsideRowsAreLeftAsRead)
+{
+    std::vector<TPdfTextBlock> blocks {
+        block("7.54", 312, 330, 700),     block("2,659.65", 465, 500, 700),
+        block("10158.4", 312, 330, 690),  // figures misread keep their digits
+        block("2,649.86", 465, 500, 690),
+        block("Balance", 470, 500, 680),  // a title repeated between two tables: no value on its line
+        block("31.00", 309, 330, 670),    block("2,618.86", 465, 500, 670),
+        block("ok", 470, 500, 660),       block("3.00", 312, 330, 660),  // too short for figures
+        block("1.00", 312, 330, 650),     block("2,614.86", 465, 500, 650),
+    };
+    const std::vector<TPdfTextBlock> before = blocks;
+    MarkUnreadAmounts(blocks, u'.');
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i].text, before[i].text) << i;
 }
 
 TEST(OcrStarBeforeFigureTest, AStarSetApartFromAFigureIsASpeck)
