@@ -132,29 +132,15 @@ std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::v
     return doubted;
 }
 
-// The one row of [from, to) whose amount OCR could not read, with what
-// the stretch's balances leave for it. Nothing when none or several, or
-// when OCR doubted another amount of the stretch: that one's slip would
+// The amount of a row OCR could not read, when the row is all of the
+// stretch [from, to): its own balance and the one printed before it give
+// it. In a longer stretch a misread amount or a row OCR never saw would
 // land in the amount given, and nothing would show it.
-std::optional<TMend> unreadFill(const std::vector<qint64>& amounts, const std::vector<bool>& unread,
-                                const std::vector<bool>& doubtful, int from, int to, qint64 delta)
+std::optional<TMend> unreadFill(const std::vector<bool>& unread, int from, int to, qint64 delta)
 {
-    std::optional<int> row;
-    qint64 others = 0;
-    for (int r = from; r < to; ++r) {
-        if (!unread[static_cast<std::size_t>(r)]) {
-            if (doubtful[static_cast<std::size_t>(r)])
-                return std::nullopt;
-            others += amounts[static_cast<std::size_t>(r)];
-            continue;
-        }
-        if (row)
-            return std::nullopt;
-        row = r;
-    }
-    if (!row)
+    if (to - from != 1 || !unread[static_cast<std::size_t>(from)] || delta == 0)
         return std::nullopt;
-    return TMend {*row, delta - others};
+    return TMend {from, delta};
 }
 
 qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
@@ -336,7 +322,7 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
             proof.difference = money(delta - sum);
             proof.afterRow = a.pos;
         }
-        if (const auto fill = options.readByOcr ? unreadFill(amounts, unread, doubtful, a.pos, b.pos, delta) : std::nullopt) {
+        if (const auto fill = options.readByOcr ? unreadFill(unread, a.pos, b.pos, delta) : std::nullopt) {
             repaired[static_cast<std::size_t>(fill->row)] = fill->value;
             std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
             continue;

@@ -21,8 +21,8 @@
 // OCR's slips undone (ocrreadings.h), makes the stretch agree, and no other
 // amount or slip does, takes that amount (where other amounts could be
 // mended alike, the one amount among them OCR was unsure of); a row
-// whose amount OCR could not read at all takes what its stretch leaves
-// when it is the stretch's only such row; and a printed balance that
+// whose amount OCR could not read at all takes the difference of its own
+// balance and the one printed right before it; and a printed balance that
 // disagrees with the rows on both its sides by the same sum, while the
 // balances around it agree over both stretches, was misread and is left
 // out. Mended amounts and misread balances make the verdict Repaired.
@@ -64,8 +64,8 @@ struct TProofRow {
     // OCR was unsure of the amount's words: of two amounts a slip undone
     // would mend alike, the one the engine doubted is taken.
     bool amountDoubtful = false;
-    // OCR read no figures where the amount stands (amount 0): where it is
-    // the only such row between two printed balances, they give its amount.
+    // OCR read no figures where the amount stands (amount 0): where the
+    // row prints its balance and the row before it does too, they give it.
     bool amountUnread = false;
 };
 

@@ -40,22 +40,24 @@ bool looksUnread(const QString& text)
 }
 
 // An amount, with its currency sign or its credit or debit mark or not.
-bool isValue(const QString& text)
+bool isAmount(const QString& text)
 {
     static const QRegularExpression mark(QStringLiteral("\\s?(?:CR|DR|Cr|Dr|C|D)$"));
     QString figures = text;
     figures.remove(mark);
-    return OcrIsAmountShape(figures) || OcrIsDateShape(figures);
+    return OcrIsAmountShape(figures);
 }
 
-// A row's amount shares its line with the row's other values: a date or
-// another amount (its balance, its other column). A title row has neither.
-bool inARowOfValues(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
+// The row shares its line with another amount: its running balance,
+// which the balance proof needs to give the row its amount. A title row
+// has none, and on a statement without balances a stand-in would only
+// ever be a row of nothing.
+bool besideABalance(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
 {
     const double baseline = baselineOf(candidate);
     return std::any_of(blocks.begin(), blocks.end(), [&](const TPdfTextBlock& other) {
         return &other != &candidate && std::fabs(baselineOf(other) - baseline) <= kSameLine
-            && isValue(other.text);
+            && isAmount(other.text);
     });
 }
 
@@ -84,7 +86,7 @@ void MarkUnreadAmounts(std::vector<TPdfTextBlock>& blocks, QChar decimalMark)
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const TPdfTextBlock& block = blocks[i];
         if (looksUnread(block.text) && OcrStandsInAmountColumn(blocks, block) && betweenAmountsOfItsColumn(blocks, block)
-            && inARowOfValues(blocks, block))
+            && besideABalance(blocks, block))
             unread.push_back(i);
     }
     // Decided on the blocks as read, then changed: a block made "0.00"

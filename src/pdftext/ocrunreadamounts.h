@@ -13,8 +13,8 @@
 // the reading rules), ends where two or more amounts with two decimals end
 // (ocrdecimalmarks.h), stands between two of them on the page (a column's
 // title stands above its amounts, a total's label below), and shares its
-// line with a date or an amount, as a row's values do and a title row's
-// words do not.
+// line with another amount (the row's running balance, which alone can
+// give it its amount; a title row has none).
 // Only for blocks read by OCR.
 
 #include "pdftext/textblocks.h"

@@ -60,13 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Stretches, OcrMend, ::testing::Values(
     // ("6,254.55" for "5,254.55"): the engine's doubt names the misread one.
     MendCase{"two could be the slip, OCR doubted one", {{-654.52, kNone}, {6254.55, 4600.03, true}}, {{0, 0}},
         TProofVerdict::Repaired, {1}, {5254.55}, 0},
-    // OCR read no figures for an amount (a stand-in of 0): the balances
-    // around it give it, unless the engine doubted another amount there.
+    // OCR read no figures for an amount (a stand-in of 0): its own balance
+    // and the one before give it. Among other rows between two balances a
+    // misread amount or a row never seen would land in it unnoticed.
     MendCase{"an unread amount alone between two balances", {{-10, 90}, {0, 80.01, true, true}}, {{0, 100}},
         TProofVerdict::Repaired, {1}, {-9.99}, 0},
-    MendCase{"an unread amount among amounts read surely", {{-10, 90}, {-5, kNone}, {0, 72.5, true, true}},
-        {{0, 100}}, TProofVerdict::Repaired, {2}, {-12.5}, 0},
-    MendCase{"an unread amount beside a doubted one", {{-10, 90}, {-5, kNone, true}, {0, 72.5, true, true}},
+    MendCase{"an unread amount among others between two balances", {{-10, 90}, {-5, kNone}, {0, 72.5, true, true}},
         {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"two unread amounts in one stretch", {{0, kNone, true, true}, {0, 72.5, true, true}}, {{0, 100}},
         TProofVerdict::DoesNotAddUp, {}, {}, 0},

@@ -186,7 +186,7 @@ TEST(OcrUnreadAmountTest, InkInAColumnOfAmountsBetweenItsAmountsStandsInForOne)
     EXPECT_EQ(blocks[5].text, QStringLiteral("7.54"));
 }
 
-TEST(OcrUnreadAmountTest, MisreadFiguresAndWordsOutsideRowsAreLeftAsRead)
+TEST(OcrUnreadAmountTest, MisreadFiguresAndWordsBesideNoBalanceAreLeftAsRead)
 {
     std::vector<TPdfTextBlock> blocks {
         block("7.54", 312, 330, 700),     block("2,659.65", 465, 500, 700),
@@ -196,6 +196,8 @@ TEST(OcrUnreadAmountTest, MisreadFiguresAndWordsOutsideRowsAreLeftAsRead)
         block("31.00", 309, 330, 670),    block("2,618.86", 465, 500, 670),
         block("ok", 470, 500, 660),       block("3.00", 312, 330, 660),  // too short for figures
         block("1.00", 312, 330, 650),     block("2,614.86", 465, 500, 650),
+        block("02/18", 40, 60, 640),      block("xqzv", 311, 330, 640),  // no balance beside it
+        block("2.00", 312, 330, 630),     block("2,612.86", 465, 500, 630),
     };
     const std::vector<TPdfTextBlock> before = blocks;
     MarkUnreadAmounts(blocks, u'.');
