@@ -259,6 +259,8 @@ TEST_F(OcrBrokenYearTest, AYearCutByASpeckOfWhiteIsJoined)
               QStringList({QStringLiteral("05.03.2024")}));
     EXPECT_EQ(blockTexts({word("10-JUL-15", 100, 360), word("5", 372, 397)}),
               QStringList({QStringLiteral("10-JUL-15 5")}));
+    // A speck before a date whose separator was misread goes with it.
+    EXPECT_EQ(blockTexts({word("\"05:05-2025", 100, 380)}), QStringList({QStringLiteral("05-05-2025")}));
     EXPECT_FALSE(OcrYearBrokenOff(QStringLiteral("10-JUL-1"), QStringLiteral("55")));
     EXPECT_FALSE(OcrYearBrokenOff(QStringLiteral("10 JUL 1"), QStringLiteral("5")));
 }
