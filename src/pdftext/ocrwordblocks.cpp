@@ -2,9 +2,9 @@
 
 #include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdateseparators.h"
+#include "pdftext/ocrdatespacing.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
-#include "pdftext/ocrdatespacing.h"
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrseparatorslips.h"
