@@ -100,13 +100,17 @@ struct TMend {
     qint64 value;
 };
 
-std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::vector<TProofRow>& rows, int from,
+// A slip that adds or drops a digit reaches so many values that two
+// amounts of a stretch may fit alike ("654.52" as "1,654.52" and "6,254.55"
+// as "5,254.55"); the engine's doubt then names the misread one, when it
+// doubted exactly one of them.
+std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::vector<bool>& doubtful, int from,
                                 int to, qint64 delta)
 {
     qint64 sum = 0;
     for (int r = from; r < to; ++r)
         sum += amounts[static_cast<std::size_t>(r)];
-    std::vector<TMend> fits;
+    std::vector<TMend> fitting;
     for (int r = from; r < to; ++r) {
         const qint64 amount = amounts[static_cast<std::size_t>(r)];
         const qint64 wanted = delta - (sum - amount);
@@ -114,19 +118,30 @@ std::optional<TMend> uniqueMend(const std::vector<qint64>& amounts, const std::v
             continue;
         const std::vector<qint64> readings = OcrAlternativeReadings(amount);
         if (std::find(readings.begin(), readings.end(), wanted) != readings.end())
-            fits.push_back(TMend {r, wanted});
+            fitting.push_back({r, wanted});
     }
-    if (fits.size() == 1)
-        return fits.front();
+    if (fitting.size() == 1)
+        return fitting.front();
     std::optional<TMend> doubted;
-    for (const TMend& fit : fits) {
-        if (!rows[static_cast<std::size_t>(fit.row)].amountDoubted)
+    for (const TMend& mend : fitting) {
+        if (!doubtful[static_cast<std::size_t>(mend.row)])
             continue;
         if (doubted)
             return std::nullopt;
-        doubted = fit;
+        doubted = mend;
     }
     return doubted;
+}
+
+// The amount of a row OCR could not read, when the row is all of the
+// stretch [from, to): its own balance and the one printed before it give
+// it. In a longer stretch a misread amount or a row OCR never saw would
+// land in the amount given, and nothing would show it.
+std::optional<TMend> unreadFill(const std::vector<bool>& unread, int from, int to, qint64 delta)
+{
+    if (to - from != 1 || !unread[static_cast<std::size_t>(from)] || delta == 0)
+        return std::nullopt;
+    return TMend {from, delta};
 }
 
 qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
@@ -302,6 +317,14 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
     for (const TProofRow& row : rows)
         amounts.push_back(cents(row.amount).value_or(0));
     std::vector<qint64> repaired = amounts;
+    std::vector<bool> doubtful;
+    std::vector<bool> unread;
+    doubtful.reserve(rows.size());
+    unread.reserve(rows.size());
+    for (const TProofRow& row : rows) {
+        doubtful.push_back(row.amountDoubtful);
+        unread.push_back(row.amountUnread && amounts[unread.size()] == 0);
+    }
 
     std::vector<TCheckpoint> points = checkpoints(rows, balances);
     if (options.readByOcr)
@@ -334,9 +357,14 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
             proof.difference = money(delta - sum);
             proof.afterRow = a.pos;
         }
+        if (const auto fill = options.readByOcr ? unreadFill(unread, a.pos, b.pos, delta) : std::nullopt) {
+            repaired[static_cast<std::size_t>(fill->row)] = fill->value;
+            std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
+            continue;
+        }
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
-            const auto mend = options.readByOcr ? uniqueMend(amounts, rows, a.pos, b.pos, delta) : std::nullopt;
+            const auto mend = options.readByOcr ? uniqueMend(amounts, doubtful, a.pos, b.pos, delta) : std::nullopt;
             if (mend) {
                 repaired[static_cast<std::size_t>(mend->row)] = mend->value;
                 std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);
@@ -437,7 +465,8 @@ TBalanceProof ProveStatement(const QList<TParsedTransaction*>& transactions, con
     std::vector<TProofRow> rows;
     rows.reserve(static_cast<std::size_t>(transactions.size()));
     for (const TParsedTransaction* t : transactions) {
-        TProofRow row {t->Amount(), std::nullopt, t->OcrConfidence().AmountDoubtful()};
+        TProofRow row {t->Amount(), std::nullopt, t->OcrConfidence().AmountDoubtful(),
+                       t->OcrConfidence().AmountUnread()};
         if (t->BalancePrinted())
             row.balance = t->Balance();
         rows.push_back(row);

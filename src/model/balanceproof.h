@@ -19,12 +19,14 @@
 // A statement read by OCR may hold misread digits. For it, the balances
 // also mend amounts: a stretch where exactly one amount, read with one of
 // OCR's slips undone (ocrreadings.h), makes the stretch agree, and no other
-// amount or slip does, takes that amount; and a printed balance that
+// amount or slip does, takes that amount (where other amounts could be
+// mended alike, the one amount among them OCR was unsure of); a row
+// whose amount OCR could not read at all takes the difference of its own
+// balance and the one printed right before it; and a printed balance that
 // disagrees with the rows on both its sides by the same sum, while the
 // balances around it agree over both stretches, was misread and is left
-// out. Where several amounts fit but the engine doubted exactly one of
-// them, that one is taken: the others it read surely. Mended amounts and
-// misread balances make the verdict Repaired.
+// out, as is a run of balances misread alike whose end agrees with its
+// start across the run. Mended amounts and misread balances make the verdict Repaired.
 //
 // A balance mark misread (a "Cr" taken for a minus) turns every balance
 // round, so the chain is also read with every balance negated. That
@@ -60,8 +62,12 @@ enum class TRowCheck {
 struct TProofRow {
     double amount = 0;
     std::optional<double> balance;  // the running balance printed on the row
-    // OCR was unsure of the amount's words (ocrconfidence.h).
-    bool amountDoubted = false;
+    // OCR was unsure of the amount's words: of two amounts a slip undone
+    // would mend alike, the one the engine doubted is taken.
+    bool amountDoubtful = false;
+    // OCR read no figures where the amount stands (amount 0): where the
+    // row prints its balance and the row before it does too, they give it.
+    bool amountUnread = false;
 };
 
 struct TBalanceProof {

@@ -26,6 +26,9 @@ struct TOcrConfidence {
     // of the rows' order.
     bool DateDoubtful() const;
     bool AmountDoubtful() const;
+    // The engine read no figures where the amount stands: the amount is a
+    // stand-in, 0 (pdftext/ocrunreadamounts.h).
+    bool AmountUnread() const { return amount == 0; }
 };
 
 // Below this the engine's words are worth a look against the paper.

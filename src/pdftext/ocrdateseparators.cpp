@@ -31,7 +31,10 @@ QString OcrDateText(const QString& word)
     // or nothing ("13.02." of a dotted date).
     static const QRegularExpression date(
         QStringLiteral("^(\\d{1,2})([./\\-:;,])(\\d{1,2})([./\\-:;,])(\\d{2}|\\d{4})?$"));
-    const QRegularExpressionMatch match = date.match(word);
+    // A speck before the day ("\"05:05-2025") stays on a word whose
+    // separators made it neither a date nor an amount.
+    static const QRegularExpression leadingSpeck(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=\\d)"));
+    const QRegularExpressionMatch match = date.match(QString(word).remove(leadingSpeck));
     if (!match.hasMatch())
         return word;
     const QChar first = match.captured(2).front();

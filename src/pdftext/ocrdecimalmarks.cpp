@@ -45,23 +45,26 @@ QString WithDecimalMarkRestored(const QString& text, QChar decimalMark)
     return match.captured(1) + digits.left(digits.size() - 2) + decimalMark + digits.right(2) + match.captured(3);
 }
 
+bool OcrStandsInAmountColumn(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
+{
+    const double right = rightOf(candidate);
+    int amounts = 0;
+    int numbers = 0;
+    for (const TPdfTextBlock& other : blocks) {
+        if (&other == &candidate || std::fabs(rightOf(other) - right) > kOcrRightEdgeJitter)
+            continue;
+        if (hasTwoDecimals(other.text))
+            ++amounts;
+        else if (bareNumber().match(other.text).hasMatch())
+            ++numbers;
+    }
+    return amounts >= kAmountsOfAColumn && amounts > numbers;
+}
+
 void RestoreLostDecimalMarks(std::vector<TPdfTextBlock>& blocks, QChar decimalMark)
 {
     for (TPdfTextBlock& candidate : blocks) {
-        if (!bareNumber().match(candidate.text).hasMatch())
-            continue;
-        const double right = rightOf(candidate);
-        int amounts = 0;
-        int numbers = 0;
-        for (const TPdfTextBlock& other : blocks) {
-            if (&other == &candidate || std::fabs(rightOf(other) - right) > kOcrRightEdgeJitter)
-                continue;
-            if (hasTwoDecimals(other.text))
-                ++amounts;
-            else if (bareNumber().match(other.text).hasMatch())
-                ++numbers;
-        }
-        if (amounts >= kAmountsOfAColumn && amounts > numbers)
+        if (bareNumber().match(candidate.text).hasMatch() && OcrStandsInAmountColumn(blocks, candidate))
             candidate.text = WithDecimalMarkRestored(candidate.text, decimalMark);
     }
 }

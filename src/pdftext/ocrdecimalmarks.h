@@ -25,6 +25,11 @@ constexpr double kOcrRightEdgeJitter = 3.0;
 // unchanged when it is not a bare number of three digits or more.
 QString WithDecimalMarkRestored(const QString& text, QChar decimalMark);
 
+// Whether candidate (one of blocks) ends where two or more amounts with two
+// decimals end, more of them than bare numbers: it stands in a column of
+// amounts.
+bool OcrStandsInAmountColumn(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate);
+
 // Puts the mark back into every bare number of blocks that stands in a
 // column of amounts (see above). blocks in points, any order.
 void RestoreLostDecimalMarks(std::vector<TPdfTextBlock>& blocks, QChar decimalMark);

@@ -26,15 +26,16 @@ QString OcrMarkedAmountText(const QString& text, QChar decimalMark)
 {
     // Figures, specks, the mark, specks: the mark stands apart from the
     // figures or right after them.
+    // A currency sign before the figures ("$11,663.82 CR") stays theirs.
     static const QRegularExpression marked(QStringLiteral(
-        "^([-(]?[\\d.,:;'`‘’ ]*\\d)[\\s.,:;'`‘’_~-]*(CR|DR|Cr|Dr|cr|dr|C|D|H|S)[\\s.,:;'`‘’_~-]*$"));
+        "^([$€£]?)([-(]?[\\d.,:;'`‘’ ]*\\d)[\\s.,:;'`‘’_~-]*(CR|DR|Cr|Dr|cr|dr|C|D|H|S)[\\s.,:;'`‘’_~-]*$"));
     const QRegularExpressionMatch match = marked.match(text);
     if (!match.hasMatch())
         return text;
-    QString figures = match.captured(1);
+    QString figures = match.captured(2);
     figures.remove(u' ');
     figures = OcrNumberText(figuresWithSeparators(figures, decimalMark), decimalMark);
     if (!OcrIsAmountShape(figures))
         return text;
-    return figures + u' ' + match.captured(2);
+    return match.captured(1) + figures + u' ' + match.captured(3);
 }

@@ -2,13 +2,17 @@
 
 #include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdateseparators.h"
+#include "pdftext/ocrdatespacing.h"
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/ocrdotteddates.h"
 #include "pdftext/ocrlabeldates.h"
+#include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrmonthdates.h"
+#include "pdftext/ocrseparatorslips.h"
 #include "pdftext/ocrsidewaystext.h"
+#include "pdftext/ocrunreadamounts.h"
 #include "pdftext/ocrwordgeometry.h"
 
 #include <QRegularExpression>
@@ -96,6 +100,11 @@ QString joinedText(const QStringList& texts, QChar decimalMark)
         if (hasNext) {
             if (const std::optional<QString> number = joinedNumber(text, texts[i + 1], decimalMark)) {
                 joined << *number;
+                ++i;
+                continue;
+            }
+            if (OcrYearBrokenOff(text, texts[i + 1])) {
+                joined << text + texts[i + 1];
                 ++i;
                 continue;
             }
@@ -208,7 +217,10 @@ bool isStraySign(const std::vector<TPdfTextBlock>& lineBlocks, std::size_t k, co
         return false;
     if (next.front().isLetter())
         return true;
-    const bool sign = lineBlocks[k].text.front() == u'-' || lineBlocks[k].text.front() == u'+';
+    // Other marks set apart from a figure (a star) are specks: see
+    // isLoneSpeckMark.
+    const QChar mark = lineBlocks[k].text.front();
+    const bool sign = mark == u'-' || mark == u'+';
     return sign && next.front().isDigit() && !signs.before;
 }
 
@@ -281,20 +293,22 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
         while (first < words.size()) {
             std::size_t last = first;
             while (last + 1 < words.size() && words[last + 1]->box.left - words[last]->box.right <= gap
-                   && !twoDates(*words[last], *words[last + 1], decimalMark))
+                   && !twoDates(*words[last], *words[last + 1], decimalMark)
+                   && !OcrLabelEndsBeforeDate(words, last + 1, gap))
                 ++last;
             TPdfTextBlock block;
             int top = OcrWordTop(*words[first], letterHeight);
             float confidence = 100;
             QStringList texts;
             for (std::size_t i = first; i <= last; ++i) {
-                const QString number =
-                    OcrNumberText(OcrLabelDateText(withoutDoubtfulDash(*words[i], signs)), decimalMark);
+                const QString number = OcrWithGroupSlipsUndone(
+                    OcrNumberText(OcrLabelDateText(withoutDoubtfulDash(*words[i], signs)), decimalMark), decimalMark);
                 texts << OcrAmountNotDottedDate(OcrDateText(number), dateStyle);
                 top = std::min(top, OcrWordTop(*words[i], letterHeight));
                 confidence = std::min(confidence, words[i]->confidence);
             }
-            block.text = OcrNamedMonthDateText(OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark));
+            block.text = OcrNamedMonthDateText(
+                OcrMonthDaySpaced(OcrMarkedAmountText(joinedText(texts, decimalMark), decimalMark)));
             // A speck the text dropped ("- CARD") does not stand where the print does.
             const std::size_t ink = isLoneMark(words[first]->text) && last > first
                     && !block.text.startsWith(words[first]->text)
@@ -323,6 +337,8 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     AlignOcrColumnEdges(blocks);
     SnapOcrEdgesToColumns(blocks, dustShifts);
     RestoreLostDecimalMarks(blocks, decimalMark);
+    RestoreMisreadDecimalMarks(blocks, decimalMark);
+    MarkUnreadAmounts(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values

@@ -66,6 +66,23 @@ INSTANTIATE_TEST_SUITE_P(Stretches, OcrMend, ::testing::Values(
         {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"the doubted amount does not fit, one other does", {{-22.13, kNone}, {-30.99, kNone, true}, {-5.55, 40.73}},
         {{0, 100}}, TProofVerdict::Repaired, {0}, {-22.73}, 0},
+    // A digit added ("-654.52" as "-1,654.52") fits as well as one misread
+    // ("6,254.55" for "5,254.55"): the engine's doubt names the misread one.
+    MendCase{"two could be the slip, OCR doubted one", {{-654.52, kNone}, {6254.55, 4600.03, true}}, {{0, 0}},
+        TProofVerdict::Repaired, {1}, {5254.55}, 0},
+    // OCR read no figures for an amount (a stand-in of 0): its own balance
+    // and the one before give it. Among other rows between two balances a
+    // misread amount or a row never seen would land in it unnoticed.
+    MendCase{"an unread amount alone between two balances", {{-10, 90}, {0, 80.01, true, true}}, {{0, 100}},
+        TProofVerdict::Repaired, {1}, {-9.99}, 0},
+    MendCase{"an unread amount among others between two balances", {{-10, 90}, {-5, kNone}, {0, 72.5, true, true}},
+        {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"two unread amounts in one stretch", {{0, kNone, true, true}, {0, 72.5, true, true}}, {{0, 100}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"a zero amount the engine read is no stand-in", {{-10, 90}, {0, 80.01}}, {{0, 100}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"two could be the slip, OCR doubted both", {{-654.52, kNone, true}, {6254.55, 4600.03, true}}, {{0, 0}},
+        TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"two slips in one stretch", {{-18.95, kNone}, {-60.98, 20.00}}, {{0, 100}},
         TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"a difference no slip explains", {{-10, 90}, {-5, 12.34}}, {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
@@ -96,6 +113,23 @@ TEST(OcrMend, ProveStatementWritesTheMendedAmount)
     EXPECT_EQ(proof.verdict, TProofVerdict::Repaired);
     EXPECT_DOUBLE_EQ(second.Amount(), -16.95);
     EXPECT_DOUBLE_EQ(first.Amount(), -10);
+}
+
+TEST(OcrMend, ProveStatementWeighsTheEnginesDoubtOfEachAmount)
+{
+    TParsedTransaction sure;
+    sure.SetAmount(-654.52);
+    sure.SetOcrConfidence({.date = 95, .amount = 93});
+    TParsedTransaction doubted;
+    doubted.SetAmount(6254.55);
+    doubted.SetPrintedBalance(4600.03);
+    doubted.SetOcrConfidence({.date = 95, .amount = 41});
+    TStatementBalances balances;
+    balances.lines = {{0, 0}};
+    const TBalanceProof proof = ProveStatement({&sure, &doubted}, balances, {.readByOcr = true});
+    EXPECT_EQ(proof.verdict, TProofVerdict::Repaired);
+    EXPECT_DOUBLE_EQ(doubted.Amount(), 5254.55);
+    EXPECT_DOUBLE_EQ(sure.Amount(), -654.52);
 }
 
 // A scan whose chain breaks somewhere (a row OCR never saw) still gets the

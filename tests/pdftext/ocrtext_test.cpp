@@ -77,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, OcrMarkedAmounts, ::testing::Values(
     MarkedCase{u"4:717,70C", u',', u"4.717,70 C"},
     MarkedCase{u"2,024.70 Cr -", u'.', u"2,024.70 Cr"},
     MarkedCase{u"99,90 D", u',', u"99,90 D"},
+    MarkedCase{u"$11,663.82 CR’", u'.', u"$11,663.82 CR"},
     // Not an amount with a mark: as read.
     MarkedCase{u"BP 5 D", u'.', u"BP 5 D"},
     MarkedCase{u"CARD 3318 C", u'.', u"CARD 3318 C"},
