@@ -125,13 +125,14 @@ TEST(OcrDateBlocksTest, ADateReadAsSeveralWordsBecomesOneBlock)
         ocrWord("13", 100, 142, 0), ocrWord("Jan24-", 152, 290, 0), ocrWord("BP", 500, 560, 0),
         ocrWord("Q9", 100, 142, 1), ocrWord("Jan", 160, 230, 1), ocrWord("24", 245, 290, 1),
         ocrWord("05", 100, 142, 2), ocrWord("Jan", 160, 230, 2), ocrWord("24°", 245, 300, 2),
-        // A number a column away from a month name is no day of it.
+        // A number a column away from a month name is no day of it; the
+        // month's block alone reads as a month and its day.
         ocrWord("12", 100, 142, 3), ocrWord("Jan24", 300, 410, 3),
     };
     QStringList texts;
     for (const TPdfTextBlock& block : OcrWordBlocks(page, 720, 300))
         texts << block.text;
-    EXPECT_EQ(texts, QStringList({"13 Jan 24", "BP", "09 Jan 24", "05 Jan 24", "12", "Jan24"}));
+    EXPECT_EQ(texts, QStringList({"13 Jan 24", "BP", "09 Jan 24", "05 Jan 24", "12", "Jan 24"}));
 }
 
 }  // namespace
