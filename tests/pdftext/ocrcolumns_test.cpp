@@ -28,13 +28,7 @@ double leftOf(const TPdfTextBlock& b)
 // A word as OCR gives it, in pixels of a 300 dpi bitmap.
 TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
 {
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
-    w.box = {left, top, right, baseline};
-    w.baseline = baseline;
-    w.line = line;
-    w.confidence = confidence;
-    return w;
+    return OcrTestWord(text, {left, top, right, baseline}, baseline, line, confidence);
 }
 
 TEST(OcrColumnEdgesTest, LinesOfOneColumnShareTheirLeftEdge)

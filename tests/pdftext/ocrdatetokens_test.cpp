@@ -105,14 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrSignedDates, ::testing::Values(
 
 TOcrWord ocrWord(const char* text, int left, int right, int line)
 {
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
     const int baseline = 400 + 100 * line;
-    w.box = {left, baseline - 40, right, baseline + 8};
-    w.baseline = baseline;
-    w.line = line;
-    w.confidence = 90;
-    return w;
+    return OcrTestWord(text, {left, baseline - 40, right, baseline + 8}, baseline, line, 90);
 }
 
 TEST(OcrDateBlocksTest, ADateReadAsSeveralWordsBecomesOneBlock)

@@ -47,14 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, OcrFullDates, ::testing::Values(
 // apart unless said otherwise.
 TOcrWord word(const char* text, int left, int right, int line = 0, float confidence = 90)
 {
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
     const int baseline = 440 + 100 * line;
-    w.box = {left, baseline - 40, right, baseline + 8};
-    w.baseline = baseline;
-    w.line = line;
-    w.confidence = confidence;
-    return w;
+    return OcrTestWord(text, {left, baseline - 40, right, baseline + 8}, baseline, line, confidence);
 }
 
 QStringList blockTexts(std::vector<TOcrWord> words)

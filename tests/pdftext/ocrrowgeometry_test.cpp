@@ -71,13 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrLabelDates, ::testing::Values(
 // a pixel. Letters of the print stand 30 pixels over their baseline.
 TOcrWord word(const char* text, int left, int right, int top = 410, float confidence = 90)
 {
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
-    w.box = {left, top, right, 448};
-    w.baseline = 440;
-    w.line = 0;
-    w.confidence = confidence;
-    return w;
+    return OcrTestWord(text, {left, top, right, 448}, 440, 0, confidence);
 }
 
 TOcrPage pageOf(std::vector<TOcrWord> words)
@@ -175,13 +169,7 @@ TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
 // A word with its own box and line, pixels of a 300 dpi bitmap.
 TOcrWord boxed(const char* text, int left, int top, int right, int bottom, int line, float confidence = 60)
 {
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
-    w.box = {left, top, right, bottom};
-    w.baseline = bottom;
-    w.line = line;
-    w.confidence = confidence;
-    return w;
+    return OcrTestWord(text, {left, top, right, bottom}, bottom, line, confidence);
 }
 
 TEST(OcrRowGeometryTest, TextTurnedUpTheMarginIsNoPartOfTheRows)

@@ -95,13 +95,7 @@ TEST(OcrDecimalMarkTest, FollowsMostAmounts)
 
 TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
 {
-    TOcrWord w;
-    w.text = QString::fromUtf8(text);
-    w.box = {left, top, right, baseline + 8};
-    w.baseline = baseline;
-    w.line = line;
-    w.confidence = confidence;
-    return w;
+    return OcrTestWord(text, {left, top, right, baseline + 8}, baseline, line, confidence);
 }
 
 TEST(OcrWordBlocksTest, WordsOfALineBecomeBlocksAtColumnGaps)

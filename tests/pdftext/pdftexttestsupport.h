@@ -3,6 +3,7 @@
 // number rules, and the extraction of PDF files written on the fly.
 
 #include "common/pdfwriter.h"
+#include "ocr/ocrtypes.h"
 #include "pdftext/textpage.h"
 #include "textvalues/formatsettings.h"
 
@@ -21,6 +22,18 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 using TPageList = std::vector<std::unique_ptr<TPage>>;
+
+// A word as the OCR engine gives it: its box in pixels of the page bitmap.
+inline TOcrWord OcrTestWord(const char* text, TPixelBox box, int baseline, int line, float confidence)
+{
+    TOcrWord w;
+    w.text = QString::fromUtf8(text);
+    w.box = box;
+    w.baseline = baseline;
+    w.line = line;
+    w.confidence = confidence;
+    return w;
+}
 
 // Month-day-year dates, statement and current year 2024, "/" between date
 // fields, "." as decimal separator, dots accepted in dates, bank code 0.
