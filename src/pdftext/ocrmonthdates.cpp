@@ -87,11 +87,32 @@ QString monthWordOf(const QString& word, int& mends)
 // specks, nothing for nothing.
 QString separatorOf(const QString& between)
 {
-    static const QRegularExpression specks(QStringLiteral("[:;,'‘’`_~°*\"]"));
+    static const QRegularExpression specks(QStringLiteral("[:;,'‘’“”`_~°*\"]"));
     QString kept = QString(between).remove(specks);
     if (kept.isEmpty())
         return between.isEmpty() ? QString() : QStringLiteral(" ");
     return kept;
+}
+
+// The English ordinal suffix of a day: 1st, 2nd, 3rd, 4th, 11th, 22nd.
+QString ordinalSuffix(int day)
+{
+    if (day / 10 != 1) {
+        switch (day % 10) {
+        case 1: return QStringLiteral("st");
+        case 2: return QStringLiteral("nd");
+        case 3: return QStringLiteral("rd");
+        default: break;
+        }
+    }
+    return QStringLiteral("th");
+}
+
+// A double mark touching the day is its ordinal suffix printed raised
+// ("11" Mar" for a superscript "11th Mar").
+bool raisedOrdinal(const QString& afterDay)
+{
+    return afterDay.startsWith(u'"') || afterDay.startsWith(u'\u201D') || afterDay.startsWith(u'\u201C');
 }
 
 }  // namespace
@@ -101,7 +122,7 @@ QString OcrNamedMonthDateText(const QString& text)
     // Dust, a day of one or two characters, a separator, three or more
     // letters, then perhaps a year of two or four characters, and dust.
     static const QRegularExpression shape(QStringLiteral(
-        "^([_.,:;'‘’`~°*\"-]*)([0-9OoQDlIi|!ZzSsGbBgq]{1,2})([ .:;,'‘’`_~°*\"/-]*)(\\p{L}{3,9})"
+        "^([_.,:;'‘’`~°*\"-]*)([0-9OoQDlIi|!ZzSsGbBgq]{1,2})([ .:;,'‘’“”`_~°*\"/-]*)(\\p{L}{3,9})"
         "(?:([ .:;,'‘’`_~°*\"/-]*)([0-9OoQDlIi|!ZzSsGbBgq]{4}|[0-9OoQDlIi|!ZzSsGbBgq]{2}))?([.,:;'‘’`~°*\"_-]*)$"));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())
@@ -125,6 +146,8 @@ QString OcrNamedMonthDateText(const QString& text)
     // "13 Jan24" and "13Jan 24": one space lost, as OCR loses narrow ones.
     if (dayMonth == u' ' && monthYear.isEmpty())
         monthYear = dayMonth;
+    if (raisedOrdinal(match.captured(3)))
+        return day + ordinalSuffix(dayNumber) + u' ' + month + (year.isEmpty() ? QString() : u' ' + year);
     QString mended = day + (monthYear == u' ' && dayMonth.isEmpty() ? QStringLiteral(" ") : dayMonth) + month;
     if (!year.isEmpty())
         mended += monthYear + year;

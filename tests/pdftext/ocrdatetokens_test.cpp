@@ -38,7 +38,13 @@ INSTANTIATE_TEST_SUITE_P(Misread, OcrMonthDates, ::testing::Values(
     MonthDateCase{u"13 Jan24", u"13 Jan 24"},       // a space lost
     MonthDateCase{u"13Jan 24", u"13 Jan 24"},
     MonthDateCase{u"13 Jan24-", u"13 Jan 24"},
-    MonthDateCase{u"05'Jan 24", u"05 Jan 24"}));
+    MonthDateCase{u"05'Jan 24", u"05 Jan 24"},
+    // A raised ordinal suffix read as a double mark: printed as its
+    // neighbours print theirs, in full.
+    MonthDateCase{u"11\" Mar", u"11th Mar"},
+    MonthDateCase{u"1\u201D Mar", u"1st Mar"},
+    MonthDateCase{u"22\" Feb 2022", u"22nd Feb 2022"},
+    MonthDateCase{u"13\"Jan", u"13th Jan"}));
 
 INSTANTIATE_TEST_SUITE_P(AsRead, OcrMonthDates, ::testing::Values(
     // Already dates, in the ways statements print them.
