@@ -51,10 +51,14 @@ bool provenByBalances(const TTransactionList& transactions, const TStatementBala
     return ProveRows(ProofRowsOf(transactions), balances).Holds();
 }
 
+bool isDescribed(const TParsedTransaction* x)
+{
+    return !x->Memo().isEmpty() || !x->Payee().isEmpty();
+}
+
 bool readsAnyDescription(const TTransactionList& transactions)
 {
-    return std::any_of(transactions.cbegin(), transactions.cend(),
-        [](const TParsedTransaction* x) { return !x->Memo().isEmpty() || !x->Payee().isEmpty(); });
+    return std::any_of(transactions.cbegin(), transactions.cend(), isDescribed);
 }
 
 }  // namespace
@@ -94,11 +98,14 @@ bool TPDFStatementParser::ParsePages(TPageList& pages, TTransactionList& transac
     // A walk whose balances agree but that read no description at all took
     // the description column for another: the other reading may give them.
     // Nor does the walk read descriptions printed above their amount line.
+    // Nor does a row of no words at all come from a list the walk read well:
+    // it is a total or a stray line taken for a row.
     const bool walkProven = provenByBalances(found, m_balances);
     const bool describedByWalk = readsAnyDescription(found);
     const bool askBlocks = walkProven && describedByWalk && linesAboveRows;
-    if ((!walkProven || !describedByWalk || askBlocks) && m_parts.size() == 1)
-        preferProvenGeometry(snapshot.Restore(), found, walkProven, askBlocks);
+    const bool rowsUndescribed = describedByWalk && !std::all_of(found.cbegin(), found.cend(), isDescribed);
+    if ((!walkProven || !describedByWalk || askBlocks || rowsUndescribed) && m_parts.size() == 1)
+        preferProvenGeometry(snapshot.Restore(), found, {walkProven, askBlocks && !rowsUndescribed, rowsUndescribed});
     if (m_parts.size() == 1)
         dropRowsAfterStatementEnd(found);
     mendOcrDatesOutOfOrder(found);
@@ -106,8 +113,7 @@ bool TPDFStatementParser::ParsePages(TPageList& pages, TTransactionList& transac
     return true;
 }
 
-void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven,
-    bool onlyForBlocks)
+void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList& found, const TWalkDoubt& walk)
 {
     // The runs are typed with the document's own conventions, as for the walk.
     TDateHelper::ConsiderDotAsSeparator(true);
@@ -130,8 +136,9 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
     // proven reading of as many rows.
     // Asked only for where the descriptions stand, it must have found them
     // standing above or around their amount lines.
-    const bool better = walkProven
-        ? reading.Proven() && reading.rows == found.size() && (!onlyForBlocks || reading.blocksPlacedByRows)
+    const bool rowsEnough = walk.rowsUndescribed ? reading.rows >= found.size() : reading.rows == found.size();
+    const bool better = walk.proven
+        ? reading.Proven() && rowsEnough && (!walk.onlyForBlocks || reading.blocksPlacedByRows)
         : reading.Proven() || found.isEmpty();
     if (reading.rows == 0 || !better) {
         freeTransactions(read);

@@ -114,11 +114,18 @@ private:
         TTransactionList& transactions, std::vector<int>& cutRows);
     std::vector<TTableSpan> tableSpans() const;
     void resetTables();
+    // What made the walk's reading doubtful enough to read by geometry.
+    struct TWalkDoubt {
+        bool proven = false;          // its balances agree all the same
+        bool onlyForBlocks = false;   // asked only where its descriptions stand
+        bool rowsUndescribed = false; // some of its rows hold no word at all
+    };
     // Replaces the walk's reading by the reading by geometry of the pages
     // as extracted when the printed balances prove that one and not the
-    // walk's, or when the walk found nothing; a proven walk (walkProven)
-    // gives way only to a proven reading of as many rows.
-    void preferProvenGeometry(TPageList pages, TTransactionList& found, bool walkProven, bool onlyForBlocks);
+    // walk's, or when the walk found nothing. A proven walk gives way only
+    // to a proven reading of as many rows, or of more where the walk left
+    // rows undescribed.
+    void preferProvenGeometry(TPageList pages, TTransactionList& found, const TWalkDoubt& walk);
     // Drops rows read after the statement's end (statementend.h) from the
     // reading of a statement of one account.
     void dropRowsAfterStatementEnd(TTransactionList& found);

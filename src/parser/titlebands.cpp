@@ -117,10 +117,28 @@ int directionOfWords(const QStringList& words)
     return balances && !moneyIn ? kSectionBalances : kSectionUnknown;
 }
 
+// A column title naming an average ('Average balance for the month') heads
+// a box of figures about the account, not a list of its transactions.
+bool titlesNameAnAverage(const std::vector<TColumnBand>& titles)
+{
+    // Not 'moyen' nor 'medio': French and Spanish name a means of payment so.
+    static const QStringList stems {u"AVERAGE"_qs, u"DURCHSCHNITT"_qs, u"GEMIDDELD"_qs, u"SREDNI"_qs,
+        u"PROMEDIO"_qs};
+    for (const TColumnBand& title : titles) {
+        for (const QString& word : FoldedTitleWords(title.title)) {
+            if (std::any_of(stems.cbegin(), stems.cend(), [&](const QString& stem) { return word.startsWith(stem); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int SectionOfHeading(const std::vector<TPageLine>& lines, const TTitleRow& row)
 {
+    if (titlesNameAnAverage(row.columns))
+        return kSectionBalances;
     const int above = row.firstLine - 1;
     if (above < 0)
         return kSectionUnknown;

@@ -39,8 +39,8 @@ std::optional<TTitleRow> TitleRowAt(const std::vector<TPageLine>& lines, int ind
 
 // What the heading printed right over a title row says of its table:
 // money in ('Deposits and Additions'), money out ('Checks Paid', 'Other
-// Withdrawals, Fees & Charges'), balances only ('Daily Ending Balance'),
-// or nothing.
+// Withdrawals, Fees & Charges'), balances only ('Daily Ending Balance', or
+// titles naming an average), or nothing.
 constexpr int kSectionUnknown = 0;
 constexpr int kSectionMoneyIn = 1;
 constexpr int kSectionMoneyOut = -1;

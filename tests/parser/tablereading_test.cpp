@@ -6,6 +6,7 @@
 #include "model/parsedtransaction.h"
 #include "parser/labelledbalances.h"
 #include "parser/readingchooser.h"
+#include "parser/statementparser.h"
 #include "parser/tablereading.h"
 #include "parser/titlewords.h"
 #include "pagesfixture.h"
@@ -196,6 +197,54 @@ TEST_F(TableReadingTest, ATitleRowWithoutDatedRowsIsNoTable)
     const TGeometricReading reading = ReadByGeometry(pages, false, {}, {}, transactions);
     EXPECT_EQ(reading.rows, 0);
     EXPECT_TRUE(transactions.isEmpty());
+}
+
+TEST_F(TableReadingTest, ABoxOfAveragesIsNoTable)
+{
+    // The month's average balance, dated and titled like the list below it:
+    // a figure about the account, no transaction.
+    add(newPage(), {{"Date", 48, 100, 17}, {"Average balance for the month", 108, 100, 115}, {"Amount", 521, 100, 30},
+                       {"11th Mar", 48, 112, 31}, {"Average credit balance", 108, 112, 83}, {"2,856.69", 515, 112, 35},
+                       {"Date", 48, 150, 15}, {"Description", 96, 150, 37}, {"Money in", 420, 150, 29},
+                       {"Money out", 466, 150, 35}, {"Balance", 528, 150, 24},
+                       {"12th Feb", 48, 162, 28}, {"Balance brought forward", 96, 162, 100}, {"2,937.11", 524, 162, 27},
+                       {"15th Feb", 48, 174, 28}, {"Card payment", 96, 174, 60}, {"32.56", 484, 174, 17},
+                       {"2,904.55", 525, 174, 27},
+                       {"16th Feb", 48, 186, 28}, {"Giro credit", 96, 186, 60}, {"375.90", 429, 186, 21},
+                       {"3,280.45", 525, 186, 27}});
+    const TGeometricReading reading = ReadByGeometry(pages, false, {}, {}, transactions);
+    EXPECT_EQ(reading.proof.verdict, TProofVerdict::Proven);
+    ASSERT_EQ(transactions.size(), 2);
+    EXPECT_DOUBLE_EQ(transactions[0]->Amount(), -32.56);
+    EXPECT_DOUBLE_EQ(transactions[1]->Amount(), 375.90);
+}
+
+// Checks paid, their numbers masked and a mark beside one read as a digit:
+// a walk that takes the totals line for a row of no words gives way to the
+// reading by geometry that every total proves.
+TEST_F(TableReadingTest, AWalkRowOfNoWordsGivesWayToTheProvenReading)
+{
+    TDateHelper::SetPreferredDateFormat(QStringLiteral("m/d/y"));
+    TPage& first = newPage();
+    add(first, {{"CHASE", 41, 57, 92, 18}, {"DATE", 41, 530, 19, 8}, {"AMOUNT", 507, 530, 30, 8},
+                    {"04/03", 41, 542, 22, 9}});
+    const char* deposits[] = {"1,200.00", "2,450.00", "310.00", "95.50", "700.00"};
+    int top = 542;
+    for (const char* amount : deposits) {
+        add(first, {{"Deposit", 104, top, 30, 8}, {amount, 500, top, 38, 8}});
+        top += 12;
+    }
+    add(first, {{"$4,755.50", 489, top, 49, 8}, {"Total Deposits and Additions", 41, top + 1, 124, 8}});
+    add(newPage(), {{"CHECKS PAID", 35, 106, 106, 15}, {"DATE", 414, 125, 18, 8}, {"DESCRIPTION", 128, 134, 47, 8},
+                       {"PAID", 414, 134, 16, 8}, {"AMOUNT:", 508, 134, 32, 8},
+                       {"4", 70, 147, 5, 8}, {"04/15", 414, 147, 22, 8}, {"$612.40", 498, 147, 39, 8},
+                       {"XXXX", 35, 159, 22, 8}, {"04/09", 414, 159, 22, 8}, {"1,083.15", 504, 159, 34, 8},
+                       {"Total Checks Paid", 35, 173, 75, 8}, {"$1,695.55", 497, 173, 41, 8}});
+    TPDFStatementParser parser;
+    parser.ParsePages(pages, transactions);
+    ASSERT_EQ(transactions.size(), 7);
+    EXPECT_DOUBLE_EQ(transactions[5]->Amount(), -612.40);
+    EXPECT_DOUBLE_EQ(transactions[6]->Amount(), -1083.15);
 }
 
 TEST_F(TableReadingTest, BalancesAndTotalsUnderTheirLabels)
