@@ -81,9 +81,10 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     if (word.isEmpty() || hasShape(word))
         return word;
     QString text = word;
-    // Dust after a number or its sign: stray dots, commas, quotes and colons.
+    // Dust after a number or its sign: stray dots, commas, quotes and colons;
+    // and before it or its currency sign ("‘$3,169.04").
     static const QRegularExpression trailing(QStringLiteral("(?<=\\d|\\d[-+)])[.,:;'‘’`\"°~_^*]+$"));
-    static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=\\d)"));
+    static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=[$€£¥₹]?\\d)"));
     text.remove(trailing);
     text.remove(leading);
     // A dotted date keeps its last dot: "05.02." lost to the rule above.

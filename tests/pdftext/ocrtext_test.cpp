@@ -45,6 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"2O24-03-l2", u'.', u"2024-03-12"},
     DigitCase{u"06/07.", u'.', u"06/07"},
     DigitCase{u"*90,00", u',', u"90,00"},   // a speck before the amount
+    DigitCase{u"\u2018$3,169.04", u'.', u"$3,169.04"},  // or before its currency sign
+    DigitCase{u"'\u20AC12,50", u',', u"\u20AC12,50"},
     DigitCase{u"*123", u'.', u"*123"},       // a check number's mark stays
     // Names, references and words keep their letters.
     DigitCase{u"BOSTON", u'.', u"BOSTON"},
