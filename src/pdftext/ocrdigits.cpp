@@ -87,6 +87,15 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=[$€£¥₹]?\\d)"));
     text.remove(trailing);
     text.remove(leading);
+    // A lone bracket against a date is a speck too: brackets mark negative
+    // amounts, never dates ("(04/02/2024"). A date with a slash or a year
+    // only: "(12.05" may be half of "(12.05)".
+    static const QRegularExpression bracketedDate(QStringLiteral("^[([{]?([\\d./-]+)[)\\]}]?$"));
+    const QRegularExpressionMatch bracketed = bracketedDate.match(text);
+    const QString inside = bracketed.captured(1);
+    const bool unmistakable = inside.contains(u'/') || inside.count(u'.') + inside.count(u'-') == 2;
+    if (bracketed.hasMatch() && inside != text && unmistakable && isDateShape(inside))
+        return inside;
     // A dotted date keeps its last dot: "05.02." lost to the rule above.
     if (word.endsWith(u'.') && isDottedDate(text + u'.'))
         return text + u'.';

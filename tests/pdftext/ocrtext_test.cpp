@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"06/07.", u'.', u"06/07"},
     DigitCase{u"*90,00", u',', u"90,00"},   // a speck before the amount
     DigitCase{u"\u2018$3,169.04", u'.', u"$3,169.04"},  // or before its currency sign
+    DigitCase{u"(04/02/2024", u'.', u"04/02/2024"},  // a bracket against a date
+    DigitCase{u"12.03.2024]", u',', u"12.03.2024"},
+    DigitCase{u"(12.05", u'.', u"(12.05"},           // half a negative amount stays
     DigitCase{u"'\u20AC12,50", u',', u"\u20AC12,50"},
     DigitCase{u"*123", u'.', u"*123"},       // a check number's mark stays
     // Names, references and words keep their letters.
