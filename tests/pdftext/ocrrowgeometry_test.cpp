@@ -263,6 +263,25 @@ TEST_F(OcrPageRunsTest, ASeparatorReadAsADigitInAColumnOfFullDates)
     EXPECT_EQ(longer->Value(), QStringLiteral("2024-03-132"));
 }
 
+TEST_F(OcrPageRunsTest, ADateNoCalendarHoldsTakesTheDigitItsNeighboursAllow)
+{
+    // The first row's date read with a speck before it and a 6 for its 0;
+    // the row's own description names a date too, which is no column's.
+    TTextElement* first = add(".61-03-2024", 40, 52, 100);
+    int top = 130;
+    for (const char* date : {"03-03-2024", "03-03-2024", "13-03-2024"}) {
+        add(date, 40, 49, top);
+        top += 30;
+    }
+    // Between the 3rd and the 13th, "63" may be either: no digit is taken.
+    TTextElement* two = add("63-03-2024", 40, 49, 175);
+    first->OcrConfidence = 93;
+    EXPECT_EQ(RepairOcrDateColumns(page), 1);
+    EXPECT_EQ(first->Value(), QStringLiteral("01-03-2024"));
+    EXPECT_EQ(first->OcrConfidence, 0);
+    EXPECT_EQ(two->Value(), QStringLiteral("63-03-2024"));
+}
+
 TEST_F(OcrPageRunsTest, NoDateColumnNoRepair)
 {
     // Two dates on an edge are no column; amounts stay amounts.
