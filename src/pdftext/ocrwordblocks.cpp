@@ -178,6 +178,18 @@ std::optional<QString> withOneSign(const QString& text, const TSignPlaces& signs
     return signs.before ? match.captured(1) + match.captured(2) : match.captured(2) + match.captured(3);
 }
 
+// A minus read as an equals sign ("=59,99"): its dash thickened or doubled
+// by the scan. Where the page's sure amounts print their signs before the
+// figures it is one of them; elsewhere it is a speck.
+std::optional<QString> withEqualsForMinus(const QString& text, const TSignPlaces& signs)
+{
+    static const QRegularExpression equals(QStringLiteral("^=+(\\d[\\d.,' ]*\\d)$"));
+    const QRegularExpressionMatch match = equals.match(text);
+    if (!match.hasMatch() || !OcrIsAmountShape(match.captured(1)))
+        return std::nullopt;
+    return signs.before ? u'-' + match.captured(1) : match.captured(1);
+}
+
 // Dust read into a word: marks before a word's first letter ("-Date",
 // "‘Funkwelle"), and dashes the engine doubts around a number
 // ("--2,410:36" for "2,410.36", "996.05-" for "996.05"). A single dash it
@@ -191,6 +203,8 @@ QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
         return QString(word.text).remove(beforeLetter);
     if (const std::optional<QString> oneSign = withOneSign(word.text, signs))
         return *oneSign;
+    if (const std::optional<QString> minus = withEqualsForMinus(word.text, signs))
+        return *minus;
     if (word.confidence >= kSpeckConfidence)
         return word.text;
     static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d)-+$"));

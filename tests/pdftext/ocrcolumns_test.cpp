@@ -270,10 +270,11 @@ TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
     EXPECT_EQ(texts, QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
 }
 
-// A speck after a signed amount read surely as a second minus: the sign
-// stays on the side where the page's sure amounts print theirs, whichever
-// side that is; with nothing to show it, the word stays as read.
-TEST(OcrWordBlocksTest, AnAmountSignedAtBothEndsKeepsThePagesSign)
+// A speck after a signed amount read surely as a second minus, or a minus
+// read as an equals sign: the sign stays on the side where the page's sure
+// amounts print theirs, whichever side that is; with nothing to show which
+// mark is the sign, the word stays as read.
+TEST(OcrWordBlocksTest, AnAmountsMisreadSignsKeepThePagesSigns)
 {
     struct Case {
         const char* sure[2];  // the page's other amounts, read surely
@@ -285,7 +286,11 @@ TEST(OcrWordBlocksTest, AnAmountSignedAtBothEndsKeepsThePagesSign)
                           Case{{"24,58-", "128,40"}, "-72,77-", "72,77-"},
                           // Signs on neither side, or on both: nothing shows the speck.
                           Case{{"24,58", "128,40"}, "-72,77-", "-72,77-"},
-                          Case{{"-24,58", "128,40-"}, "-72,77-", "-72,77-"}}) {
+                          Case{{"-24,58", "128,40-"}, "-72,77-", "-72,77-"},
+                          // An equals sign is a minus where minuses stand, else a speck.
+                          Case{{"-24,58", "+195,96"}, "=59,99", "-59,99"},
+                          Case{{"24,58", "128,40"}, "=59,99", "59,99"},
+                          Case{{"-24,58", "+195,96"}, "=5999", "=5999"}}) {
         TOcrPage page;
         page.width = 3000;
         page.height = 1250;
