@@ -192,6 +192,24 @@ TEST(OcrRowGeometryTest, TextTurnedUpTheMarginIsNoPartOfTheRows)
     EXPECT_EQ(texts, QStringList({"01/29", "01/31"}));
 }
 
+TEST(OcrRowGeometryTest, WordsTheEngineReadTurnedAreNoPartOfTheRows)
+{
+    // A code printed up the margin that the engine read as whole words of
+    // a turned block, on one line with each other beside a row.
+    std::vector<TOcrWord> words {
+        boxed("18Jan24", 170, 2990, 320, 3020, 3, 95), boxed("ATM", 420, 2990, 480, 3020, 3, 95),
+        boxed("94.45", 1540, 2990, 1620, 3020, 3, 95), boxed("PBK", 54, 2957, 73, 3004, 7, 97),
+        boxed("0012", 55, 2894, 74, 2948, 7, 96),
+    };
+    words[3].turned = true;
+    words[4].turned = true;
+    EXPECT_EQ(OcrSidewaysGlyphs(words), std::vector<bool>({false, false, false, true, true}));
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(pageOf(words), 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"18Jan24", "ATM", "94.45"}));
+}
+
 TEST(OcrRowGeometryTest, ShortWordsOfARowEachStayPrint)
 {
     // "Dr" and "Cr" after the amounts of rows 45 pixels apart, 28 high.
