@@ -5,6 +5,7 @@
 
 #include "ocr/ocrlanguages.h"
 #include "ocr/ocrleftovers.h"
+#include "ocr/ocrturnedwords.h"
 
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
@@ -181,10 +182,13 @@ struct TOcrEngine::TImpl {
         std::size_t wordsFacing[4] = {0, 0, 0, 0};
         int facing = tesseract::ORIENTATION_PAGE_UP;
         int line = -1;
+        int block = -1;
+        std::vector<TOcrWordBlock> wordBlocks;
         int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
         for (bool more = it != nullptr && !it->Empty(tesseract::RIL_WORD); more;
              more = it->Next(tesseract::RIL_WORD)) {
             if (it->IsAtBeginningOf(tesseract::RIL_BLOCK)) {
+                ++block;
                 tesseract::Orientation orientation = tesseract::ORIENTATION_PAGE_UP;
                 tesseract::WritingDirection direction {};
                 tesseract::TextlineOrder order {};
@@ -214,8 +218,10 @@ struct TOcrEngine::TImpl {
             if (word.baseline <= word.box.top || word.baseline > word.box.bottom + (word.box.bottom - word.box.top))
                 word.baseline = word.box.bottom;
             page.words.push_back(std::move(word));
+            wordBlocks.push_back({block, facing});
             ++wordsFacing[facing];
         }
+        MarkTurnedWords(page.words, wordBlocks);
         binary.reset(api.GetThresholdedImage());
         api.Clear();
         if (sidewaysTurns != nullptr) {

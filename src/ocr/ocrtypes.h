@@ -41,6 +41,9 @@ struct TOcrWord {
     int baseline = 0;
     int line = 0;
     float confidence = 0;  // 0 to 100, the engine's own
+    // In a block printed at a right angle to the page's text (up the
+    // margin): no part of the page's print (ocrturnedwords.h).
+    bool turned = false;
 };
 
 // What reading one page gave. Word boxes are in the page as it was read:

@@ -1,5 +1,6 @@
 #include "pdftext/ocrdatecolumns.h"
 
+#include "pdftext/ocrdatedigits.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/textelement.h"
 #include "pdftext/textpage.h"
@@ -27,6 +28,7 @@ struct TDateForm {
 
 struct TDateColumn {
     int runs = 0;
+    std::map<int, QString> byTop;  // the column's dates, top down
     std::map<QChar, int> separators;
     int ending = 0;  // dates without a year that end in their separator
     int yearless = 0;
@@ -140,6 +142,7 @@ std::map<int, TDateColumn> dateColumns(const TPage& page)
             continue;
         TDateColumn& column = columns[run->Left];
         ++column.runs;
+        column.byTop[run->Top] = text;
         ++column.separators[separatorOf(text)];
         ++column.shapes[shapeOf(text)];
         static const QRegularExpression yearless(QStringLiteral("^\\d{1,2}\\D\\d{1,2}\\D?$"));
@@ -156,6 +159,26 @@ std::map<int, TDateColumn> dateColumns(const TPage& page)
             ++it;
     }
     return columns;
+}
+
+// A date with one digit no calendar holds ("61-03-2024"), mended from the
+// dates printed right above and below it (ocrdatedigits.h). The digit was
+// not read but inferred: the run keeps no confidence, so the row is shown
+// for review.
+std::optional<QString> mendedImpossibleDate(const TTextElement& run, const TDateColumn& column)
+{
+    QString above;
+    QString below;
+    const auto next = column.byTop.upper_bound(run.Top);
+    if (next != column.byTop.end())
+        below = next->second;
+    auto previous = column.byTop.lower_bound(run.Top);
+    if (previous != column.byTop.begin())
+        above = (--previous)->second;
+    QStringList dates;
+    for (const auto& [top, date] : column.byTop)
+        dates << date;
+    return OcrImpossibleDateMended(run.Value(), column.Shape(), above, below, dates);
 }
 
 // The edge of another date column that the run reaches over, if any.
@@ -187,6 +210,12 @@ int RepairOcrDateColumns(TPage& page)
             date = dateInForm(run.Value(), form);
         if (date) {
             run.SetValue(*date);
+            ++changed;
+            continue;
+        }
+        if (const std::optional<QString> mended = mendedImpossibleDate(run, column->second)) {
+            run.SetValue(*mended);
+            run.OcrConfidence = 0;
             ++changed;
             continue;
         }

@@ -39,6 +39,8 @@ std::vector<bool> OcrSidewaysGlyphs(const std::vector<TOcrWord>& words)
     std::vector<bool> sideways(words.size(), false);
     std::vector<std::size_t> glyphs;
     for (std::size_t i = 0; i < words.size(); ++i) {
+        // Words the engine read as a turned block of their own.
+        sideways[i] = words[i].turned;
         if (mayBeGlyph(words[i]))
             glyphs.push_back(i);
     }

@@ -22,5 +22,6 @@ constexpr int kSidewaysTowerGlyphs = 4;
 constexpr double kSidewaysGlyphGap = 0.25;
 
 // One flag per word of words (same order): true for the words that stand
-// in a tower of turned glyphs.
+// in a tower of turned glyphs, and for the words the engine read as turned
+// print (TOcrWord::turned).
 std::vector<bool> OcrSidewaysGlyphs(const std::vector<TOcrWord>& words);

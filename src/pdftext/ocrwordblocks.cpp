@@ -153,10 +153,41 @@ TSignPlaces sureSignPlaces(const std::vector<TOcrWord>& words)
     for (const TOcrWord& word : words) {
         if (word.confidence < kSpeckConfidence || !OcrIsAmountShape(word.text))
             continue;
-        places.before = places.before || word.text.startsWith(u'-') || word.text.startsWith(u'+');
-        places.after = places.after || word.text.endsWith(u'-') || word.text.endsWith(u'+');
+        const bool signedBefore = word.text.startsWith(u'-') || word.text.startsWith(u'+');
+        const bool signedAfter = word.text.endsWith(u'-') || word.text.endsWith(u'+');
+        // Signed at both ends: one of them is a speck (withOneSign).
+        if (signedBefore && signedAfter)
+            continue;
+        places.before = places.before || signedBefore;
+        places.after = places.after || signedAfter;
     }
     return places;
+}
+
+// An amount signed at both ends ("-72,77-"): no statement prints two signs
+// on one amount, so one of them is a speck, however sure the engine was of
+// it. Where the page's sure amounts print their signs on one side only,
+// the sign on the other side is the speck; where they print on both sides
+// or on neither, nothing shows which it is and the word stays as read.
+std::optional<QString> withOneSign(const QString& text, const TSignPlaces& signs)
+{
+    static const QRegularExpression bothEnds(QStringLiteral("^([-+])(\\d[\\d.,' ]*\\d)([-+])$"));
+    const QRegularExpressionMatch match = bothEnds.match(text);
+    if (!match.hasMatch() || signs.before == signs.after)
+        return std::nullopt;
+    return signs.before ? match.captured(1) + match.captured(2) : match.captured(2) + match.captured(3);
+}
+
+// A minus read as an equals sign ("=59,99"): its dash thickened or doubled
+// by the scan. Where the page's sure amounts print their signs before the
+// figures it is one of them; elsewhere it is a speck.
+std::optional<QString> withEqualsForMinus(const QString& text, const TSignPlaces& signs)
+{
+    static const QRegularExpression equals(QStringLiteral("^=+(\\d[\\d.,' ]*\\d)$"));
+    const QRegularExpressionMatch match = equals.match(text);
+    if (!match.hasMatch() || !OcrIsAmountShape(match.captured(1)))
+        return std::nullopt;
+    return signs.before ? u'-' + match.captured(1) : match.captured(1);
 }
 
 // Dust read into a word: marks before a word's first letter ("-Date",
@@ -170,6 +201,10 @@ QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
     static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’“”„`°*]+(?=\\p{L})"));
     if (beforeLetter.match(word.text).hasMatch())
         return QString(word.text).remove(beforeLetter);
+    if (const std::optional<QString> oneSign = withOneSign(word.text, signs))
+        return *oneSign;
+    if (const std::optional<QString> minus = withEqualsForMinus(word.text, signs))
+        return *minus;
     if (word.confidence >= kSpeckConfidence)
         return word.text;
     static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d)-+$"));

@@ -30,12 +30,15 @@ INSTANTIATE_TEST_SUITE_P(Balances, LineClasses, ::testing::Values(
     ClassCase{u"Closing balances", C::Closing}, ClassCase{u"Solde précédent", C::Opening},
     ClassCase{u"SALDOANTERIOR", C::Opening}, ClassCase{u"B A L A N C E", C::Closing},
     ClassCase{u"Daily balance", C::DayBalance}, ClassCase{u"Total debit", C::TotalOut},
-    ClassCase{u"Totaal bij", C::TotalIn}, ClassCase{u"Total des opérations", C::Totals}));
+    ClassCase{u"Totaal bij", C::TotalIn}, ClassCase{u"Total des opérations", C::Totals},
+    // A page's carry-over is the balance carried forward and brought forward.
+    ClassCase{u"Übertrag auf Blatt 2", C::Closing}, ClassCase{u"Ubertrag von Blatt 1", C::Opening},
+    ClassCase{u"Übertrag von Seite 3", C::Opening}));
 
 INSTANTIATE_TEST_SUITE_P(OtherLines, LineClasses, ::testing::Values(
     ClassCase{u"Statement balance", C::Summary}, ClassCase{u"Balance as of 31/03/2024", C::Summary},
     ClassCase{u"Average daily balance", C::Summary}, ClassCase{u"Available balance", C::Summary},
-    ClassCase{u"Übertrag von Blatt 1", C::Summary}, ClassCase{u"Minimum due", C::Summary},
+    ClassCase{u"Kontostand", C::Summary}, ClassCase{u"Minimum due", C::Summary},
     ClassCase{u"Totals", C::OtherTotal}, ClassCase{u"TOTAL CHECKS PAID", C::OtherTotal},
     ClassCase{u"Total fees this period", C::OtherTotal}, ClassCase{u"Subtotal", C::OtherTotal}));
 

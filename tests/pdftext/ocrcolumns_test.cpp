@@ -270,6 +270,41 @@ TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
     EXPECT_EQ(texts, QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
 }
 
+// A speck after a signed amount read surely as a second minus, or a minus
+// read as an equals sign: the sign stays on the side where the page's sure
+// amounts print theirs, whichever side that is; with nothing to show which
+// mark is the sign, the word stays as read.
+TEST(OcrWordBlocksTest, AnAmountsMisreadSignsKeepThePagesSigns)
+{
+    struct Case {
+        const char* sure[2];  // the page's other amounts, read surely
+        const char* read;
+        const char* meant;
+    };
+    for (const Case& c : {Case{{"-24,58", "+195,96"}, "-72,77-", "-72,77"},
+                          Case{{"-24,58", "-128,40"}, "+72,77-", "+72,77"},
+                          Case{{"24,58-", "128,40"}, "-72,77-", "72,77-"},
+                          // Signs on neither side, or on both: nothing shows the speck.
+                          Case{{"24,58", "128,40"}, "-72,77-", "-72,77-"},
+                          Case{{"-24,58", "128,40-"}, "-72,77-", "-72,77-"},
+                          // An equals sign is a minus where minuses stand, else a speck.
+                          Case{{"-24,58", "+195,96"}, "=59,99", "-59,99"},
+                          Case{{"24,58", "128,40"}, "=59,99", "59,99"},
+                          Case{{"-24,58", "+195,96"}, "=5999", "=5999"}}) {
+        TOcrPage page;
+        page.width = 3000;
+        page.height = 1250;
+        page.words = {
+            word(c.sure[0], 1846, 400, 1973, 440, 0, 90),
+            word(c.sure[1], 1820, 500, 1973, 540, 1, 90),
+            word(c.read, 1846, 600, 1990, 640, 2, 91),
+        };
+        const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(page, 720, 300);
+        ASSERT_EQ(blocks.size(), 3u) << c.read;
+        EXPECT_EQ(blocks[2].text, QString::fromLatin1(c.meant)) << c.sure[0] << " " << c.read;
+    }
+}
+
 TEST(OcrWordBlocksTest, ALoneMarkBetweenColumnsIsASpeckUnlessASignOrCurrency)
 {
     TOcrPage page;

@@ -4,6 +4,7 @@
 
 #include "pdftexttestsupport.h"
 
+#include "pdftext/ocrdatedigits.h"
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrdotteddates.h"
 #include "pdftext/ocrmonthdates.h"
@@ -64,6 +65,40 @@ INSTANTIATE_TEST_SUITE_P(AsRead, OcrMonthDates, ::testing::Values(
     MonthDateCase{u"2 DAYS", u"2 DAYS"},
     MonthDateCase{u"LONDON", u"LONDON"},
     MonthDateCase{u"", u""}));
+
+struct ImpossibleDateCase {
+    const char16_t* read;
+    const char16_t* above;  // the column's dates right above and below
+    const char16_t* below;
+    const char16_t* meant;  // empty: nothing decides, the word stays
+};
+
+class OcrImpossibleDates : public ::testing::TestWithParam<ImpossibleDateCase> {};
+
+TEST_P(OcrImpossibleDates, TakeTheOneDigitTheNeighboursAllow)
+{
+    const ImpossibleDateCase& c = GetParam();
+    const QString above = QString::fromUtf16(c.above);
+    const QString below = QString::fromUtf16(c.below);
+    // The column shows the day first (a 13th).
+    const QStringList column {above, below, u"13-03-2024"_qs};
+    const std::optional<QString> mended =
+        OcrImpossibleDateMended(QString::fromUtf16(c.read), u"dd-dd-dddd"_qs, above, below, column);
+    EXPECT_EQ(mended.value_or(QString()), QString::fromUtf16(c.meant)) << QString::fromUtf16(c.read).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Column, OcrImpossibleDates, ::testing::Values(
+    ImpossibleDateCase{u".61-03-2024", u"", u"03-03-2024", u"01-03-2024"},   // a speck, a 6 for a 0
+    ImpossibleDateCase{u"04-13-2024", u"02-03-2024", u"05-03-2024", u"04-03-2024"},
+    ImpossibleDateCase{u"28-13-2024", u"27-03-2024", u"", u"28-03-2024"},    // after the one above
+    // Several digits fit (the 3rd and the 13th), or none does: as read.
+    ImpossibleDateCase{u"63-03-2024", u"03-03-2024", u"13-03-2024", u""},
+    ImpossibleDateCase{u"41-03-2024", u"02-03-2024", u"05-03-2024", u""},
+    // A date as read, however far out of order, is the parser's to judge.
+    ImpossibleDateCase{u"21-03-2024", u"02-03-2024", u"05-03-2024", u""},
+    // Nothing around it, or not of the column's shape.
+    ImpossibleDateCase{u"61-03-2024", u"", u"", u""},
+    ImpossibleDateCase{u"61-03-24", u"02-03-2024", u"05-03-2024", u""}));
 
 struct DotCase {
     const char16_t* read;

@@ -192,6 +192,24 @@ TEST(OcrRowGeometryTest, TextTurnedUpTheMarginIsNoPartOfTheRows)
     EXPECT_EQ(texts, QStringList({"01/29", "01/31"}));
 }
 
+TEST(OcrRowGeometryTest, WordsTheEngineReadTurnedAreNoPartOfTheRows)
+{
+    // A code printed up the margin that the engine read as whole words of
+    // a turned block, on one line with each other beside a row.
+    std::vector<TOcrWord> words {
+        boxed("18Jan24", 170, 2990, 320, 3020, 3, 95), boxed("ATM", 420, 2990, 480, 3020, 3, 95),
+        boxed("94.45", 1540, 2990, 1620, 3020, 3, 95), boxed("PBK", 54, 2957, 73, 3004, 7, 97),
+        boxed("0012", 55, 2894, 74, 2948, 7, 96),
+    };
+    words[3].turned = true;
+    words[4].turned = true;
+    EXPECT_EQ(OcrSidewaysGlyphs(words), std::vector<bool>({false, false, false, true, true}));
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(pageOf(words), 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"18Jan24", "ATM", "94.45"}));
+}
+
 TEST(OcrRowGeometryTest, ShortWordsOfARowEachStayPrint)
 {
     // "Dr" and "Cr" after the amounts of rows 45 pixels apart, 28 high.
@@ -261,6 +279,25 @@ TEST_F(OcrPageRunsTest, ASeparatorReadAsADigitInAColumnOfFullDates)
     EXPECT_EQ(digit->Value(), QStringLiteral("2024-03-12"));
     EXPECT_EQ(colon->Value(), QStringLiteral("2024-03-13"));
     EXPECT_EQ(longer->Value(), QStringLiteral("2024-03-132"));
+}
+
+TEST_F(OcrPageRunsTest, ADateNoCalendarHoldsTakesTheDigitItsNeighboursAllow)
+{
+    // The first row's date read with a speck before it and a 6 for its 0;
+    // the row's own description names a date too, which is no column's.
+    TTextElement* first = add(".61-03-2024", 40, 52, 100);
+    int top = 130;
+    for (const char* date : {"03-03-2024", "03-03-2024", "13-03-2024"}) {
+        add(date, 40, 49, top);
+        top += 30;
+    }
+    // Between the 3rd and the 13th, "63" may be either: no digit is taken.
+    TTextElement* two = add("63-03-2024", 40, 49, 175);
+    first->OcrConfidence = 93;
+    EXPECT_EQ(RepairOcrDateColumns(page), 1);
+    EXPECT_EQ(first->Value(), QStringLiteral("01-03-2024"));
+    EXPECT_EQ(first->OcrConfidence, 0);
+    EXPECT_EQ(two->Value(), QStringLiteral("63-03-2024"));
 }
 
 TEST_F(OcrPageRunsTest, NoDateColumnNoRepair)
