@@ -15,18 +15,28 @@ namespace {
 // mark printed after a figure ("CR") stands closer.
 constexpr int kMarginGapInLetters = 2;
 
-bool holdsLetters(const QString& text)
+// A mark printed in a column of its own after the balances ("CR", "OD")
+// is this short; it belongs to the figure before it.
+constexpr qsizetype kLongestMark = 3;
+
+bool isWords(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+    return text.trimmed().size() > kLongestMark
+        && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// The word runs of lines [first, last] that start right of edge.
+// The word runs that start right of edge on the lines of words only among
+// lines [first, last].
 void collectBeside(const std::vector<TPageLine>& lines, int first, int last, int edge,
                    std::set<const TTextElement*>& beside)
 {
     for (int i = first; i <= last; ++i) {
-        for (const TTextElement* run : lines[static_cast<std::size_t>(i)].runs) {
-            if (run->isText() && holdsLetters(run->Value()) && run->Left > edge)
+        const TPageLine& line = lines[static_cast<std::size_t>(i)];
+        // A row's own line is read as a text layer would give it.
+        if (std::any_of(line.runs.begin(), line.runs.end(), [](const TTextElement* run) { return !run->isText(); }))
+            continue;
+        for (const TTextElement* run : line.runs) {
+            if (run->isText() && isWords(run->Value()) && run->Left > edge)
                 beside.insert(run);
         }
     }

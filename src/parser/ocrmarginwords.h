@@ -7,11 +7,14 @@
 // (a row followed by it can be lost). They are no part of any row.
 //
 // A run is beside a table when its page was read by OCR, it holds
-// letters, its line stands between the table's title row and its last
-// dated row with an amount, and it starts a gap of two letter heights or
-// more right of the table's last title, which names a money column (a
-// description column printed last runs on to the right and keeps its
-// words). Tables are found by their title rows (titlebands.h).
+// letters and is longer than a mark ("CR" printed in a column of its own
+// after the balances stays), its line holds words only (a row's own line
+// is read as a text layer would give it) and stands between the table's
+// title row and its last dated row with an amount, and it starts a gap of
+// two letter heights or more right of the table's last title, which names
+// a money column (a description column printed last runs on to the right
+// and keeps its words). Tables are found by their title rows
+// (titlebands.h).
 
 #include "parser/statementparser.h"
 

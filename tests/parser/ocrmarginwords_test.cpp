@@ -26,6 +26,7 @@ protected:
                    {"CR", 340, 140, 10, 8},
                    {"and save today", 370, 147, 80, 8},
                    {"03/04", 40, 160, 25, 8}, {"Garage", 100, 160, 30, 8}, {"7.50", 315, 160, 20, 8},
+                   {"DR", 400, 160, 10, 8}, {"Changes to your account", 420, 160, 100, 8},
                    {"Terms apply", 370, 200, 60, 8}});
         return page;
     }
@@ -46,8 +47,12 @@ TEST_F(OcrMarginWordsTest, TakesTheWordsBesideTheRowsOfAScan)
     const QStringList texts = textsOf(page);
     EXPECT_FALSE(texts.contains("Join our rewards"));
     EXPECT_FALSE(texts.contains("and save today"));
-    // A mark right after its figure, and words under the table, stay.
+    // Marks after the figures, near or a column away, and words under the
+    // table stay.
     EXPECT_TRUE(texts.contains("CR"));
+    EXPECT_TRUE(texts.contains("DR"));
+    // Words beside a row on its own line are read as a text layer gives them.
+    EXPECT_TRUE(texts.contains("Changes to your account"));
     EXPECT_TRUE(texts.contains("Terms apply"));
     EXPECT_TRUE(texts.contains("Garage"));
 }
