@@ -1,10 +1,13 @@
 #include "pdftext/ocrdustwords.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
+constexpr qsizetype kShortestDust = 2;
 constexpr qsizetype kLongestDust = 3;
 // Points: the blocks of one OCR'd line share their baseline
 // (ocrwordblocks.h); a skewed scan still moves them a point apart.
@@ -29,11 +32,21 @@ double baselineOf(const TPdfTextBlock& block)
     return std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
 }
 
+// Marks and codes a row may print alone in a column of their own, on
+// some rows only: a credit or debit mark ("CR", "Dr", "OD", "S", "H") or a
+// code in capitals ("EUR", "DD", "ATM"). Dust reads as letters of mixed
+// case or small ones.
+bool mayBePrintedAlone(const QString& text)
+{
+    static const QStringList marks {QStringLiteral("cr"), QStringLiteral("dr"), QStringLiteral("od")};
+    return text.size() < kShortestDust || marks.contains(text.toLower()) || text == text.toUpper();
+}
+
 bool looksLikeDust(const TPdfTextBlock& block)
 {
-    return block.ocrConfidence >= 0 && block.ocrConfidence < kOcrDustConfidence && !block.text.isEmpty()
-        && block.text.size() <= kLongestDust
-        && std::all_of(block.text.begin(), block.text.end(), [](QChar c) { return c.isLetter(); });
+    return block.ocrConfidence >= 0 && block.ocrConfidence < kOcrDustConfidence && block.text.size() <= kLongestDust
+        && std::all_of(block.text.begin(), block.text.end(), [](QChar c) { return c.isLetter(); })
+        && !mayBePrintedAlone(block.text);
 }
 
 struct TLine {

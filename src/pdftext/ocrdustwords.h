@@ -4,8 +4,10 @@
 // Taken for print, such a word breaks the row it falls into (the row
 // loses its amount or its balance to it). A word is dust when all of
 // these hold:
-//  - one to three letters and nothing else, which the engine doubted
-//    (confidence below kOcrDustConfidence);
+//  - two or three letters and nothing else, not all capitals and no
+//    credit or debit mark ("CR", "Dr", "OD": such marks and codes stand
+//    alone on some rows only), which the engine doubted (confidence
+//    below kOcrDustConfidence);
 //  - its row holds other blocks, and so do the two lines above it and the
 //    two below (it stands inside a table);
 //  - none of those four lines has a block across its place: printed

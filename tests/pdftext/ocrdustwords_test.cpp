@@ -1,5 +1,6 @@
 // Dust OCR read as a short word between the columns of a table is left
-// out; short words of the print, which stand in columns, stay.
+// out; short words of the print, which stand in columns, and marks a row
+// may print alone stay.
 
 #include "pdftexttestsupport.h"
 
@@ -57,7 +58,10 @@ TEST_P(OcrDustWords, LeavesOutOnlyDoubtedLettersStandingInNoColumn)
 
 INSTANTIATE_TEST_SUITE_P(Words, OcrDustWords, ::testing::Values(
     DustCase{"a doubted blot between the columns", block("Sos", 220, 230, 476, 56), 5, true},
-    DustCase{"a smudge read as a letter", block("e", 296, 300, 476, 27), 5, true},
+    DustCase{"a smudge read as small letters", block("ate", 290, 300, 476, 32), 5, true},
+    DustCase{"a credit mark printed on this row only", block("Cr", 290, 298, 476, 40), 5, false},
+    DustCase{"a code in capitals printed on this row only", block("EUR", 290, 302, 476, 40), 5, false},
+    DustCase{"a single letter may be a mark", block("H", 290, 294, 476, 40), 5, false},
     DustCase{"a sure word between the columns", block("Sos", 220, 230, 476, 91), 5, false},
     DustCase{"a doubted word under the descriptions", block("Fee", 120, 132, 476, 40), 5, false},
     DustCase{"a doubted word reaching into the amounts", block("Dr", 258, 266, 476, 40), 5, false},
