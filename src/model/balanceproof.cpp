@@ -1,5 +1,6 @@
 #include "model/balanceproof.h"
 
+#include "model/ocrdoubleslips.h"
 #include "model/ocrreadings.h"
 #include "model/parsedtransaction.h"
 
@@ -150,6 +151,30 @@ qint64 stretchSum(const std::vector<qint64>& amounts, int from, int to)
     for (int r = from; r < to; ++r)
         sum += amounts[static_cast<std::size_t>(r)];
     return sum;
+}
+
+// The amount of a row the engine doubted that alone stands between two
+// printed balances, when no single slip explains it but two do ("820312"
+// read for "320.12"). Both balances must be confirmed by the rows on
+// their other side: then neither was misread, and a row lost beside the
+// doubted one would have to land its sum on one of the few values two
+// slips of the reading reach.
+std::optional<TMend> doubtedTwiceMisread(const std::vector<TCheckpoint>& points, std::size_t i,
+                                         const std::vector<qint64>& amounts, const std::vector<bool>& doubtful)
+{
+    const TCheckpoint& a = points[i - 1];
+    const TCheckpoint& b = points[i];
+    const qint64 delta = b.value - a.value;
+    if (b.pos - a.pos != 1 || !doubtful[static_cast<std::size_t>(a.pos)] || delta == 0)
+        return std::nullopt;
+    const auto confirmed = [&](const TCheckpoint& from, const TCheckpoint& to) {
+        return to.pos > from.pos && stretchSum(amounts, from.pos, to.pos) == to.value - from.value;
+    };
+    if (i < 2 || i + 1 >= points.size() || !confirmed(points[i - 2], a) || !confirmed(b, points[i + 1]))
+        return std::nullopt;
+    if (!OcrReadWithinTwoSlips(amounts[static_cast<std::size_t>(a.pos)], delta))
+        return std::nullopt;
+    return TMend {a.pos, delta};
 }
 
 // Leaves out every printed balance that disagrees with the rows on both
@@ -364,7 +389,9 @@ TBalanceProof proveChain(const std::vector<TProofRow>& rows, const TStatementBal
         }
         const auto signs = uniqueSigns(amounts, a.pos, b.pos, delta);
         if (!signs) {
-            const auto mend = options.readByOcr ? uniqueMend(amounts, doubtful, a.pos, b.pos, delta) : std::nullopt;
+            auto mend = options.readByOcr ? uniqueMend(amounts, doubtful, a.pos, b.pos, delta) : std::nullopt;
+            if (!mend && options.readByOcr)
+                mend = doubtedTwiceMisread(points, i, amounts, doubtful);
             if (mend) {
                 repaired[static_cast<std::size_t>(mend->row)] = mend->value;
                 std::fill(repairedAlone.begin() + a.pos, repairedAlone.begin() + b.pos, true);

@@ -22,7 +22,10 @@
 // amount or slip does, takes that amount (where other amounts could be
 // mended alike, the one amount among them OCR was unsure of); a row
 // whose amount OCR could not read at all takes the difference of its own
-// balance and the one printed right before it; and a printed balance that
+// balance and the one printed right before it; an amount the engine
+// doubted, alone between two balances the rows on their other sides
+// confirm, takes their difference when two slips undone read it so
+// (ocrdoubleslips.h); and a printed balance that
 // disagrees with the rows on both its sides by the same sum, while the
 // balances around it agree over both stretches, was misread and is left
 // out, as is a run of balances misread alike whose end agrees with its

@@ -12,6 +12,7 @@
 #include "parser/bankdetection.h"
 #include "parser/normalisation.h"
 #include "parser/ocrdateorder.h"
+#include "parser/ocrmarginwords.h"
 #include "parser/ocrpagewords.h"
 #include "parser/pagesnapshot.h"
 #include "parser/parserstate.h"
@@ -85,6 +86,7 @@ bool TPDFStatementParser::Parse(const QString& filename, TTransactionList& trans
 bool TPDFStatementParser::ParsePages(TPageList& pages, TTransactionList& transactions)
 {
     RepairOcrPageWords(pages, StatementOcrVocabulary());
+    DropOcrWordsBesideTables(pages);
     const TPageSnapshot snapshot = TPageSnapshot::Take(pages);
 
     // The document's conventions (number format, day/month order, the

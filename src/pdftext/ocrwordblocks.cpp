@@ -6,6 +6,7 @@
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/ocrdotteddates.h"
+#include "pdftext/ocrdustwords.h"
 #include "pdftext/ocrlabeldates.h"
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
@@ -369,6 +370,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             blocks.push_back(std::move(lineBlocks[k]));
         }
     }
+    LeaveOutDustWords(blocks);
     AlignOcrColumnEdges(blocks);
     SnapOcrEdgesToColumns(blocks, dustShifts);
     RestoreLostDecimalMarks(blocks, decimalMark);

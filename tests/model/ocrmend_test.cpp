@@ -3,6 +3,7 @@
 // out, and anything less certain is reported, never mended.
 
 #include "model/balanceproof.h"
+#include "model/ocrdoubleslips.h"
 #include "model/ocrreadings.h"
 #include "model/parsedtransaction.h"
 
@@ -86,6 +87,22 @@ INSTANTIATE_TEST_SUITE_P(Stretches, OcrMend, ::testing::Values(
     MendCase{"two slips in one stretch", {{-18.95, kNone}, {-60.98, 20.00}}, {{0, 100}},
         TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"a difference no slip explains", {{-10, 90}, {-5, 12.34}}, {{0, 100}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    // Two slips in one amount ("8203.12" for "320.12": a 3 read as 8, the
+    // decimal mark as a 3) are undone only for an amount the engine
+    // doubted, alone between two balances the rows around them confirm.
+    MendCase{"a doubted amount misread twice between confirmed balances",
+        {{-10, 990}, {-8203.12, 669.88, true}, {-5, 664.88}}, {{0, 1000}}, TProofVerdict::Repaired, {1}, {-320.12}, 0},
+    MendCase{"an amount misread twice that the engine was sure of",
+        {{-10, 990}, {-8203.12, 669.88}, {-5, 664.88}}, {{0, 1000}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"misread twice, the balance before it confirmed by no row",
+        {{-8203.12, 669.88, true}, {-5, 664.88}}, {{0, 990}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"misread twice, the balance after it confirmed by no row",
+        {{-10, 990}, {-8203.12, 669.88, true}}, {{0, 1000}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
+    MendCase{"a doubted amount among others misread twice",
+        {{-10, 990}, {-1, kNone}, {-8203.12, 668.88, true}, {-5, 663.88}}, {{0, 1000}}, TProofVerdict::DoesNotAddUp,
+        {}, {}, 0},
+    MendCase{"a doubted amount three slips from its balances' difference",
+        {{-10, 990}, {-8203.12, 700, true}, {-5, 695}}, {{0, 1000}}, TProofVerdict::DoesNotAddUp, {}, {}, 0},
     MendCase{"a running balance misread, the amounts right", {{-10, 90}, {-5, 35}, {-5, 80}}, {{0, 100}},
         TProofVerdict::Repaired, {}, {}, 1},
     MendCase{"running balances misread alike for a few rows, then right again",
@@ -220,5 +237,27 @@ INSTANTIATE_TEST_SUITE_P(Slips, OcrReadings, ::testing::Values(
     ReadingCase{1358600, 13586, true},     // the decimal mark lost
     ReadingCase{1895, 1596, false},        // two digits
     ReadingCase{0, 100, false}));
+
+struct TwoSlipCase {
+    qint64 read;
+    qint64 printed;
+    bool within;
+};
+
+class OcrTwoSlips : public ::testing::TestWithParam<TwoSlipCase> {};
+
+TEST_P(OcrTwoSlips, ReachesWhatTwoSlipsUndoAndNoFurther)
+{
+    const TwoSlipCase& c = GetParam();
+    EXPECT_EQ(OcrReadWithinTwoSlips(c.read, c.printed), c.within) << c.read << " -> " << c.printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, OcrTwoSlips, ::testing::Values(
+    TwoSlipCase{-820312, -32012, true},    // a 3 read as 8, the decimal mark read as a 3
+    TwoSlipCase{1895, 1596, true},         // two digits
+    TwoSlipCase{1895, 1695, true},         // one digit
+    TwoSlipCase{1895, 1895, false},        // the reading itself
+    TwoSlipCase{-820312, 32012, false},    // the sign is kept
+    TwoSlipCase{1895, 2506, false}));      // three digits
 
 }  // namespace

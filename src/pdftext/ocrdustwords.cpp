@@ -1,0 +1,121 @@
+#include "pdftext/ocrdustwords.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qsizetype kShortestDust = 2;
+constexpr qsizetype kLongestDust = 3;
+// Points: the blocks of one OCR'd line share their baseline
+// (ocrwordblocks.h); a skewed scan still moves them a point apart.
+constexpr double kSameLine = 1.5;
+// Points a column's words may stand apart from their neighbours' edges.
+constexpr double kColumnJitter = 1;
+// Lines looked at on each side of the word.
+constexpr int kLinesEachSide = 2;
+
+double leftOf(const TPdfTextBlock& block)
+{
+    return std::min({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
+}
+
+double rightOf(const TPdfTextBlock& block)
+{
+    return std::max({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
+}
+
+double baselineOf(const TPdfTextBlock& block)
+{
+    return std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
+}
+
+// Marks and codes a row may print alone in a column of their own, on
+// some rows only: a credit or debit mark ("CR", "Dr", "OD", "S", "H") or a
+// code in capitals ("EUR", "DD", "ATM"). Dust reads as letters of mixed
+// case or small ones.
+bool mayBePrintedAlone(const QString& text)
+{
+    static const QStringList marks {QStringLiteral("cr"), QStringLiteral("dr"), QStringLiteral("od")};
+    return text.size() < kShortestDust || marks.contains(text.toLower()) || text == text.toUpper();
+}
+
+bool looksLikeDust(const TPdfTextBlock& block)
+{
+    return block.ocrConfidence >= 0 && block.ocrConfidence < kOcrDustConfidence && block.text.size() <= kLongestDust
+        && std::all_of(block.text.begin(), block.text.end(), [](QChar c) { return c.isLetter(); })
+        && !mayBePrintedAlone(block.text);
+}
+
+struct TLine {
+    double baseline;
+    std::vector<const TPdfTextBlock*> blocks;
+};
+
+std::vector<TLine> linesOf(const std::vector<TPdfTextBlock>& blocks)
+{
+    std::vector<const TPdfTextBlock*> sorted;
+    for (const TPdfTextBlock& block : blocks)
+        sorted.push_back(&block);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const TPdfTextBlock* a, const TPdfTextBlock* b) { return baselineOf(*a) > baselineOf(*b); });
+    std::vector<TLine> lines;
+    for (const TPdfTextBlock* block : sorted) {
+        if (lines.empty() || lines.back().baseline - baselineOf(*block) > kSameLine)
+            lines.push_back({baselineOf(*block), {}});
+        lines.back().blocks.push_back(block);
+    }
+    return lines;
+}
+
+bool crosses(const TPdfTextBlock& block, double left, double right)
+{
+    return leftOf(block) <= right + kColumnJitter && rightOf(block) >= left - kColumnJitter;
+}
+
+// A line of a table beside the word, with nothing across its place.
+bool emptyRowBeside(const TLine& line, const TPdfTextBlock& word)
+{
+    if (line.blocks.size() < 2)
+        return false;
+    return std::none_of(line.blocks.begin(), line.blocks.end(), [&](const TPdfTextBlock* other) {
+        return crosses(*other, leftOf(word), rightOf(word));
+    });
+}
+
+bool isDust(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
+{
+    if (lines[lineIndex].blocks.size() < 2)
+        return false;
+    if (lineIndex < kLinesEachSide || lineIndex + kLinesEachSide >= lines.size())
+        return false;
+    for (int step = 1; step <= kLinesEachSide; ++step) {
+        if (!emptyRowBeside(lines[lineIndex - step], word) || !emptyRowBeside(lines[lineIndex + step], word))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
+{
+    const std::vector<TLine> lines = linesOf(blocks);
+    std::vector<const TPdfTextBlock*> dust;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const TPdfTextBlock* block : lines[i].blocks) {
+            if (looksLikeDust(*block) && isDust(lines, i, *block))
+                dust.push_back(block);
+        }
+    }
+    // Decided on the blocks as read, then removed.
+    std::vector<TPdfTextBlock> kept;
+    kept.reserve(blocks.size());
+    for (const TPdfTextBlock& block : blocks) {
+        if (std::find(dust.begin(), dust.end(), &block) == dust.end())
+            kept.push_back(block);
+    }
+    blocks = std::move(kept);
+}

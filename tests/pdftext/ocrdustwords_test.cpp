@@ -1,0 +1,73 @@
+// Dust OCR read as a short word between the columns of a table is left
+// out; short words of the print, which stand in columns, and marks a row
+// may print alone stay.
+
+#include "pdftexttestsupport.h"
+
+#include "pdftext/ocrdustwords.h"
+
+#include <algorithm>
+
+namespace {
+
+TPdfTextBlock block(const char* text, double left, double right, double baseline, float confidence = 93)
+{
+    TPdfTextBlock b;
+    b.text = QString::fromUtf8(text);
+    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
+    b.ocrConfidence = confidence;
+    return b;
+}
+
+// Five rows of a table 12 points apart: date, description, amount,
+// balance; the middle row's baseline is 476.
+std::vector<TPdfTextBlock> table(int rows = 5)
+{
+    std::vector<TPdfTextBlock> blocks;
+    for (int row = 0; row < rows; ++row) {
+        const double baseline = 500 - 12 * row;
+        blocks.push_back(block("02-08", 40, 60, baseline));
+        blocks.push_back(block("ATM WITHDRAWAL FEE", 100, 180, baseline));
+        blocks.push_back(block("2.50", 262, 276, baseline));
+        blocks.push_back(block("77.83", 330, 350, baseline));
+    }
+    return blocks;
+}
+
+struct DustCase {
+    const char* name;
+    TPdfTextBlock word;
+    int rows;
+    bool leftOut;
+};
+
+class OcrDustWords : public ::testing::TestWithParam<DustCase> {};
+
+TEST_P(OcrDustWords, LeavesOutOnlyDoubtedLettersStandingInNoColumn)
+{
+    const DustCase& c = GetParam();
+    std::vector<TPdfTextBlock> blocks = table(c.rows);
+    const std::size_t printed = blocks.size();
+    blocks.push_back(c.word);
+    LeaveOutDustWords(blocks);
+    const bool kept = std::any_of(blocks.begin(), blocks.end(),
+                                  [&](const TPdfTextBlock& b) { return b.text == c.word.text; });
+    EXPECT_EQ(!kept, c.leftOut) << c.name;
+    EXPECT_EQ(blocks.size(), printed + (c.leftOut ? 0 : 1)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, OcrDustWords, ::testing::Values(
+    DustCase{"a doubted blot between the columns", block("Sos", 220, 230, 476, 56), 5, true},
+    DustCase{"a smudge read as small letters", block("ate", 290, 300, 476, 32), 5, true},
+    DustCase{"a credit mark printed on this row only", block("Cr", 290, 298, 476, 40), 5, false},
+    DustCase{"a code in capitals printed on this row only", block("EUR", 290, 302, 476, 40), 5, false},
+    DustCase{"a single letter may be a mark", block("H", 290, 294, 476, 40), 5, false},
+    DustCase{"a sure word between the columns", block("Sos", 220, 230, 476, 91), 5, false},
+    DustCase{"a doubted word under the descriptions", block("Fee", 120, 132, 476, 40), 5, false},
+    DustCase{"a doubted word reaching into the amounts", block("Dr", 258, 266, 476, 40), 5, false},
+    DustCase{"four letters are words", block("Soss", 220, 234, 476, 40), 5, false},
+    DustCase{"a digit among the letters", block("S0s", 220, 230, 476, 40), 5, false},
+    DustCase{"a row at the table's edge", block("Sos", 220, 230, 488, 40), 5, false},
+    DustCase{"the page's own text", block("Sos", 220, 230, 476, -1), 5, false}));
+
+}  // namespace
