@@ -21,20 +21,9 @@ constexpr double kNextEdge = 1.5;
 // the print, and an indent is at least a letter wide.
 constexpr double kColumnReach = 0.5;
 
-double heightOf(const TPdfTextBlock& block)
-{
-    return std::max({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]})
-        - std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
-}
-
-double leftOf(const TPdfTextBlock& block)
-{
-    return std::min({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
-}
-
 void setLeft(TPdfTextBlock& block, double left)
 {
-    const double old = leftOf(block);
+    const double old = BlockLeft(block);
     for (int i = 0; i < 8; i += 2) {
         if (block.bounds[static_cast<std::size_t>(i)] == old)
             block.bounds[static_cast<std::size_t>(i)] = left;
@@ -61,7 +50,7 @@ std::map<long, int> columnEdges(const std::vector<TPdfTextBlock>& blocks)
     std::map<long, int> edges;
     for (const TPdfTextBlock& block : blocks) {
         if (startsColumnText(block))
-            ++edges[static_cast<long>(std::floor(leftOf(block)))];
+            ++edges[static_cast<long>(std::floor(BlockLeft(block)))];
     }
     std::erase_if(edges, [](const auto& edge) { return edge.second < kLinesOfAColumn; });
     return edges;
@@ -77,21 +66,21 @@ void AlignOcrColumnEdges(std::vector<TPdfTextBlock>& blocks)
             order.push_back(i);
     }
     std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return leftOf(blocks[a]) < leftOf(blocks[b]); });
+              [&](std::size_t a, std::size_t b) { return BlockLeft(blocks[a]) < BlockLeft(blocks[b]); });
     std::size_t first = 0;
     while (first < order.size()) {
         // Edges follow each other closely within a column; a group spans
         // at most twice the jitter, so columns a few points apart (an
         // indented line) stay apart.
-        const double start = leftOf(blocks[order[first]]);
+        const double start = BlockLeft(blocks[order[first]]);
         std::size_t end = first + 1;
-        while (end < order.size() && leftOf(blocks[order[end]]) - leftOf(blocks[order[end - 1]]) <= kNextEdge
-               && leftOf(blocks[order[end]]) - start <= 2 * kOcrEdgeJitter)
+        while (end < order.size() && BlockLeft(blocks[order[end]]) - BlockLeft(blocks[order[end - 1]]) <= kNextEdge
+               && BlockLeft(blocks[order[end]]) - start <= 2 * kOcrEdgeJitter)
             ++end;
         if (static_cast<int>(end - first) >= kLinesOfAColumn) {
             std::map<long, int> edges;  // whole points, as the page keeps them
             for (std::size_t k = first; k < end; ++k)
-                ++edges[static_cast<long>(std::floor(leftOf(blocks[order[k]])))];
+                ++edges[static_cast<long>(std::floor(BlockLeft(blocks[order[k]])))];
             const auto common = std::max_element(edges.begin(), edges.end(),
                                                  [](const auto& a, const auto& b) { return a.second < b.second; });
             const double edge = static_cast<double>(common->first);
@@ -109,7 +98,7 @@ void SnapOcrEdgesToColumns(std::vector<TPdfTextBlock>& blocks, const std::vector
         return;
     std::vector<double> boxLefts(blocks.size());
     for (std::size_t i = 0; i < blocks.size(); ++i)
-        boxLefts[i] = leftOf(blocks[i]);
+        boxLefts[i] = BlockLeft(blocks[i]);
     for (const TOcrDustShift& shift : shifts) {
         if (shift.block < blocks.size())
             boxLefts[shift.block] = shift.boxLeft;
@@ -118,9 +107,9 @@ void SnapOcrEdgesToColumns(std::vector<TPdfTextBlock>& blocks, const std::vector
         TPdfTextBlock& block = blocks[i];
         if (!startsColumnText(block))
             continue;
-        const double left = leftOf(block);
+        const double left = BlockLeft(block);
         // The print began somewhere between the box's edge and the guess.
-        const double reach = std::max(kOcrEdgeJitter, kColumnReach * heightOf(block));
+        const double reach = std::max(kOcrEdgeJitter, kColumnReach * BlockHeight(block));
         const double from = std::min(boxLefts[i], left) - reach;
         const double to = std::max(boxLefts[i], left) + reach;
         // Lines whose edges OCR misplaced alike can make an edge of their

@@ -20,11 +20,6 @@ const QRegularExpression& bareNumber()
     return number;
 }
 
-double rightOf(const TPdfTextBlock& block)
-{
-    return std::max({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
-}
-
 bool hasTwoDecimals(const QString& text)
 {
     return OcrIsAmountShape(text);
@@ -47,11 +42,11 @@ QString WithDecimalMarkRestored(const QString& text, QChar decimalMark)
 
 bool OcrStandsInAmountColumn(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
 {
-    const double right = rightOf(candidate);
+    const double right = BlockRight(candidate);
     int amounts = 0;
     int numbers = 0;
     for (const TPdfTextBlock& other : blocks) {
-        if (&other == &candidate || std::fabs(rightOf(other) - right) > kOcrRightEdgeJitter)
+        if (&other == &candidate || std::fabs(BlockRight(other) - right) > kOcrRightEdgeJitter)
             continue;
         if (hasTwoDecimals(other.text))
             ++amounts;

@@ -1,5 +1,7 @@
 #include "pdftext/ocrdustwords.h"
 
+#include "pdftext/ocrwordblocks.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -9,28 +11,10 @@ namespace {
 
 constexpr qsizetype kShortestDust = 2;
 constexpr qsizetype kLongestDust = 3;
-// Points: the blocks of one OCR'd line share their baseline
-// (ocrwordblocks.h); a skewed scan still moves them a point apart.
-constexpr double kSameLine = 1.5;
 // Points a column's words may stand apart from their neighbours' edges.
 constexpr double kColumnJitter = 1;
 // Lines looked at on each side of the word.
 constexpr int kLinesEachSide = 2;
-
-double leftOf(const TPdfTextBlock& block)
-{
-    return std::min({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
-}
-
-double rightOf(const TPdfTextBlock& block)
-{
-    return std::max({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
-}
-
-double baselineOf(const TPdfTextBlock& block)
-{
-    return std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
-}
 
 // Marks and codes a row may print alone in a column of their own, on
 // some rows only: a credit or debit mark ("CR", "Dr", "OD", "S", "H") or a
@@ -60,11 +44,11 @@ std::vector<TLine> linesOf(const std::vector<TPdfTextBlock>& blocks)
     for (const TPdfTextBlock& block : blocks)
         sorted.push_back(&block);
     std::sort(sorted.begin(), sorted.end(),
-              [](const TPdfTextBlock* a, const TPdfTextBlock* b) { return baselineOf(*a) > baselineOf(*b); });
+              [](const TPdfTextBlock* a, const TPdfTextBlock* b) { return BlockBottom(*a) > BlockBottom(*b); });
     std::vector<TLine> lines;
     for (const TPdfTextBlock* block : sorted) {
-        if (lines.empty() || lines.back().baseline - baselineOf(*block) > kSameLine)
-            lines.push_back({baselineOf(*block), {}});
+        if (lines.empty() || lines.back().baseline - BlockBottom(*block) > kOcrSameLine)
+            lines.push_back({BlockBottom(*block), {}});
         lines.back().blocks.push_back(block);
     }
     return lines;
@@ -72,7 +56,7 @@ std::vector<TLine> linesOf(const std::vector<TPdfTextBlock>& blocks)
 
 bool crosses(const TPdfTextBlock& block, double left, double right)
 {
-    return leftOf(block) <= right + kColumnJitter && rightOf(block) >= left - kColumnJitter;
+    return BlockLeft(block) <= right + kColumnJitter && BlockRight(block) >= left - kColumnJitter;
 }
 
 // A line of a table beside the word, with nothing across its place.
@@ -81,7 +65,7 @@ bool emptyRowBeside(const TLine& line, const TPdfTextBlock& word)
     if (line.blocks.size() < 2)
         return false;
     return std::none_of(line.blocks.begin(), line.blocks.end(), [&](const TPdfTextBlock* other) {
-        return crosses(*other, leftOf(word), rightOf(word));
+        return crosses(*other, BlockLeft(word), BlockRight(word));
     });
 }
 

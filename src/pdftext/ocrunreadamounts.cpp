@@ -2,6 +2,7 @@
 
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrwordblocks.h"
 
 #include <QRegularExpression>
 
@@ -13,19 +14,6 @@ namespace {
 // Shorter ink is a speck or a mark; longer is words.
 constexpr qsizetype kShortestUnread = 3;
 constexpr qsizetype kLongestUnread = 12;
-// Points: blocks of one OCR'd line share their baseline (ocrwordblocks.h);
-// a line's words may still stand a point apart on a skewed scan.
-constexpr double kSameLine = 1.5;
-
-double rightOf(const TPdfTextBlock& block)
-{
-    return std::max({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
-}
-
-double baselineOf(const TPdfTextBlock& block)
-{
-    return std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
-}
 
 // Figures read wrongly keep most of their digits ("2,7843.55", "10158.4")
 // and are left to the reading rules and the balance proof; ink read as no
@@ -54,9 +42,9 @@ bool isAmount(const QString& text)
 // ever be a row of nothing.
 bool besideABalance(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
 {
-    const double baseline = baselineOf(candidate);
+    const double baseline = BlockBottom(candidate);
     return std::any_of(blocks.begin(), blocks.end(), [&](const TPdfTextBlock& other) {
-        return &other != &candidate && std::fabs(baselineOf(other) - baseline) <= kSameLine
+        return &other != &candidate && std::fabs(BlockBottom(other) - baseline) <= kOcrSameLine
             && isAmount(other.text);
     });
 }
@@ -64,16 +52,16 @@ bool besideABalance(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBloc
 // An amount of the same column printed above and another below.
 bool betweenAmountsOfItsColumn(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
 {
-    const double right = rightOf(candidate);
-    const double baseline = baselineOf(candidate);
+    const double right = BlockRight(candidate);
+    const double baseline = BlockBottom(candidate);
     bool above = false;
     bool below = false;
     for (const TPdfTextBlock& other : blocks) {
-        if (&other == &candidate || std::fabs(rightOf(other) - right) > kOcrRightEdgeJitter
+        if (&other == &candidate || std::fabs(BlockRight(other) - right) > kOcrRightEdgeJitter
             || !OcrIsAmountShape(other.text))
             continue;
-        above = above || baselineOf(other) > baseline;
-        below = below || baselineOf(other) < baseline;
+        above = above || BlockBottom(other) > baseline;
+        below = below || BlockBottom(other) < baseline;
     }
     return above && below;
 }

@@ -12,6 +12,10 @@
 
 #include <vector>
 
+// Points: the blocks of one line share its baseline; on a skewed scan its
+// words may still stand a point or so apart.
+constexpr double kOcrSameLine = 1.5;
+
 // Blocks in points on a page of pageWidth x pageHeight points that the
 // bitmap of page covered whole. Each block's confidence is its weakest
 // word's.

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -30,6 +31,25 @@ struct TPdfTextBlock {
     // -1 for text the page itself carries.
     float ocrConfidence = -1;
 };
+
+// A block's edges in points, whatever the order of its corners. The bottom
+// is the baseline of a block read by OCR (ocrwordblocks.h).
+inline double BlockLeft(const TPdfTextBlock& block)
+{
+    return std::min({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
+}
+inline double BlockRight(const TPdfTextBlock& block)
+{
+    return std::max({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
+}
+inline double BlockBottom(const TPdfTextBlock& block)
+{
+    return std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
+}
+inline double BlockHeight(const TPdfTextBlock& block)
+{
+    return std::max({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]}) - BlockBottom(block);
+}
 
 // Blocks in the order their first character was drawn. wordGap is a share
 // of the font size; values outside (0, 1] fall back to kWordGap.
