@@ -1,5 +1,7 @@
 #include "pdftext/ocrdateseparators.h"
 
+#include "pdftext/ocrdigits.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -33,8 +35,7 @@ QString OcrDateText(const QString& word)
         QStringLiteral("^(\\d{1,2})([./\\-:;,])(\\d{1,2})([./\\-:;,])(\\d{2}|\\d{4})?$"));
     // A speck before the day ("\"05:05-2025") stays on a word whose
     // separators made it neither a date nor an amount.
-    static const QRegularExpression leadingSpeck(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=\\d)"));
-    const QRegularExpressionMatch match = date.match(QString(word).remove(leadingSpeck));
+    const QRegularExpressionMatch match = date.match(OcrWithoutLeadingSpecks(word));
     if (!match.hasMatch())
         return word;
     const QChar first = match.captured(2).front();

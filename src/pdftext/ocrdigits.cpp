@@ -76,6 +76,12 @@ bool OcrIsDateShape(const QString& text)
     return isDateShape(text);
 }
 
+QString OcrWithoutLeadingSpecks(const QString& word)
+{
+    static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=[$€£¥₹]?\\d)"));
+    return QString(word).remove(leading);
+}
+
 QString OcrNumberText(const QString& word, QChar decimalMark)
 {
     if (word.isEmpty() || hasShape(word))
@@ -84,9 +90,8 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     // Dust after a number or its sign: stray dots, commas, quotes and colons;
     // and before it or its currency sign ("‘$3,169.04").
     static const QRegularExpression trailing(QStringLiteral("(?<=\\d|\\d[-+)])[.,:;'‘’`\"°~_^*]+$"));
-    static const QRegularExpression leading(QStringLiteral("^[°'‘’“”„`\",.:;~_*]+(?=[$€£¥₹]?\\d)"));
     text.remove(trailing);
-    text.remove(leading);
+    text = OcrWithoutLeadingSpecks(text);
     // A lone bracket against a date is a speck too: brackets mark negative
     // amounts, never dates ("(04/02/2024"). A date with a slash or a year
     // only: "(12.05" may be half of "(12.05)".

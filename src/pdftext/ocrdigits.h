@@ -16,6 +16,10 @@
 // page's ("." or ","): a ":" or ";" before the last two digits becomes it.
 QString OcrNumberText(const QString& word, QChar decimalMark);
 
+// The word without the dust OCR reads before a number or its currency
+// sign: stray quotes, dots, commas, colons, stars ("‘$3,169.04", "\"05:05").
+QString OcrWithoutLeadingSpecks(const QString& word);
+
 // The shape of an amount as OCR's words show it: digit groups, a decimal
 // mark and two decimals, a sign or brackets, a currency mark.
 bool OcrIsAmountShape(const QString& text);
