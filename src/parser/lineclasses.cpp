@@ -67,14 +67,16 @@ const std::vector<TPhrase>& balancePhrases()
                 u"BALANCE CARRIED FORWARD", u"CARRIED FORWARD", u"BALANCE C/F", u"NEUER KONTOSTAND", u"ENDSALDO",
                 u"SCHLUSSSALDO", u"SALDO ZU IHREN GUNSTEN", u"SALDO ZU IHREN LASTEN", u"SALDO FINAL",
                 u"SALDO ACTUAL", u"EINDSALDO", u"AFSLUITINGSALDO", u"NIEUW SALDO", u"NOUVEAU SOLDE", u"SOLDE FINAL",
-                u"SOLDE A REPORTER", u"ÜBERTRAG AUF BLATT", u"ÜBERTRAG AUF SEITE", u"SALDO FINALE", u"SALDO KONCOWE", u"ИСХОДЯЩИИ ОСТАТОК", u"ОСТАТОК НА КОНЕЦ",
-                u"КОНЕЧНЫИ ОСТАТОК", u"ВИХІДНИИ ЗАЛИШОК", u"ЗАЛИШОК НА КІНЕЦЬ"});
+                u"SOLDE A REPORTER", u"ÜBERTRAG AUF BLATT", u"ÜBERTRAG AUF SEITE", u"SALDO FINALE",
+                u"SALDO KONCOWE", u"ИСХОДЯЩИИ ОСТАТОК", u"ОСТАТОК НА КОНЕЦ", u"КОНЕЧНЫИ ОСТАТОК",
+                u"ВИХІДНИИ ЗАЛИШОК", u"ЗАЛИШОК НА КІНЕЦЬ"});
         add(t, TLineClass::Opening, TPlace::Anywhere,
             {u"OPENING BALANCE", u"BEGINNING BALANCE", u"PREVIOUS BALANCE", u"STARTING BALANCE", u"START BALANCE",
                 u"OPEN BALANCE", u"BALANCE BROUGHT FORWARD", u"BROUGHT FORWARD", u"BALANCE FORWARD", u"BALANCE B/F",
                 u"ALTER KONTOSTAND", u"ANFANGSSALDO", u"SALDOVORTRAG", u"SALDO VORTRAG", u"SALDO ANTERIOR",
-                u"SALDO INICIAL", u"ÜBERTRAG VON BLATT", u"ÜBERTRAG VON SEITE", u"BEGINSALDO", u"OPENINGSSALDO", u"OPENINGSALDO", u"VORIG SALDO", u"ANCIEN SOLDE",
-                u"SOLDE PRECEDENT", u"SOLDE INITIAL", u"SOLDE D'OUVERTURE", u"SOLDE AU DEBUT", u"SOLDE CREDITEUR AU",
+                u"SALDO INICIAL", u"ÜBERTRAG VON BLATT", u"ÜBERTRAG VON SEITE", u"BEGINSALDO", u"OPENINGSSALDO",
+                u"OPENINGSALDO", u"VORIG SALDO", u"ANCIEN SOLDE", u"SOLDE PRECEDENT", u"SOLDE INITIAL",
+                u"SOLDE D'OUVERTURE", u"SOLDE AU DEBUT", u"SOLDE CREDITEUR AU",
                 u"SOLDE DEBITEUR AU", u"SALDO INIZIALE", u"SALDO PRECEDENTE", u"SALDO POCZATKOWE",
                 u"SALDO OORGEBRING", u"ВХОДЯЩИИ ОСТАТОК", u"ОСТАТОК НА НАЧАЛО", u"НАЧАЛЬНЫИ ОСТАТОК",
                 u"ВХІДНИИ ЗАЛИШОК", u"ЗАЛИШОК НА ПОЧАТОК"});

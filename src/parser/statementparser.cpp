@@ -135,7 +135,8 @@ void TPDFStatementParser::preferProvenGeometry(TPageList pages, TTransactionList
         read, {identity.periodStart, identity.periodEnd});
     // The walk's reading stays unless the balances prove the other one, or
     // the walk found nothing at all; a proven walk gives way only to a
-    // proven reading of as many rows.
+    // proven reading of as many rows, or of more where it left rows of no
+    // words.
     // Asked only for where the descriptions stand, it must have found them
     // standing above or around their amount lines.
     const bool rowsEnough = walk.rowsUndescribed ? reading.rows >= found.size() : reading.rows == found.size();
