@@ -84,7 +84,7 @@ bool isDust(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTe
 
 }  // namespace
 
-void LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
+std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
 {
     const std::vector<TLine> lines = linesOf(blocks);
     std::vector<const TPdfTextBlock*> dust;
@@ -96,10 +96,14 @@ void LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
     }
     // Decided on the blocks as read, then removed.
     std::vector<TPdfTextBlock> kept;
+    std::vector<std::size_t> keptIndices;
     kept.reserve(blocks.size());
-    for (const TPdfTextBlock& block : blocks) {
-        if (std::find(dust.begin(), dust.end(), &block) == dust.end())
-            kept.push_back(block);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (std::find(dust.begin(), dust.end(), &blocks[i]) == dust.end()) {
+            kept.push_back(blocks[i]);
+            keptIndices.push_back(i);
+        }
     }
     blocks = std::move(kept);
+    return keptIndices;
 }

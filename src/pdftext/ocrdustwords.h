@@ -23,5 +23,7 @@
 // letters rarely reaches 70.
 constexpr float kOcrDustConfidence = 70;
 
-// Removes every such block. blocks in points, Y up, any order.
-void LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks);
+// Removes every such block. blocks in points, Y up, any order. Returns
+// the index each kept block had before, in order, for whatever was keyed
+// by those indices.
+std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks);

@@ -274,6 +274,21 @@ struct TLineWords {
     std::vector<const TOcrWord*> words;
 };
 
+// The dust shifts of the blocks kept (keptIndices: each kept block's index
+// before), at their blocks' new indices: a shift left at its old index
+// would move the edge of whichever block came to stand there.
+std::vector<TOcrDustShift> shiftsOfKeptBlocks(const std::vector<TOcrDustShift>& shifts,
+                                              const std::vector<std::size_t>& keptIndices)
+{
+    std::vector<TOcrDustShift> kept;
+    for (const TOcrDustShift& shift : shifts) {
+        const auto at = std::lower_bound(keptIndices.begin(), keptIndices.end(), shift.block);
+        if (at != keptIndices.end() && *at == shift.block)
+            kept.push_back({static_cast<std::size_t>(at - keptIndices.begin()), shift.boxLeft});
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth, double pageHeight)
@@ -370,7 +385,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
             blocks.push_back(std::move(lineBlocks[k]));
         }
     }
-    LeaveOutDustWords(blocks);
+    dustShifts = shiftsOfKeptBlocks(dustShifts, LeaveOutDustWords(blocks));
     AlignOcrColumnEdges(blocks);
     SnapOcrEdgesToColumns(blocks, dustShifts);
     RestoreLostDecimalMarks(blocks, decimalMark);

@@ -157,6 +157,35 @@ TEST(OcrColumnEdgesTest, ALeftEdgeGuessedPastDustJoinsTheColumnItsBoxReaches)
     EXPECT_DOUBLE_EQ(leftOf(read[3]), leftOf(read[0]));
 }
 
+// Dust read as a word and left out earlier on the page must not hand a
+// later block's guessed edge to the block after it: a date would take the
+// description's box edge and leave its column.
+TEST(OcrColumnEdgesTest, AGuessedEdgeStaysWithItsBlockWhenDustBeforeItIsLeftOut)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    auto row = [&](int line, const char* description, float confidence = 90) {
+        const int top = 200 + 50 * line;
+        page.words.push_back(word("08-03-2024", 160, top, 370, top + 30, line));
+        page.words.push_back(word(description, 436, top, 700, top + 30, line, confidence));
+    };
+    for (int line = 0; line < 5; ++line)
+        row(line, "Geldautomaat");
+    // A blot between the columns, read as a doubted short word.
+    page.words.push_back(word("ily", 1300, 300, 1360, 330, 2, 30));
+    row(5, "_Fietsenmaker", 40);
+    row(6, "Geldautomaat");
+    const std::vector<TPdfTextBlock> read = OcrWordBlocks(page, 720, 300);
+    ASSERT_EQ(read.size(), 14U);
+    for (const TPdfTextBlock& b : read) {
+        if (b.text == QStringLiteral("08-03-2024"))
+            EXPECT_LT(leftOf(b), 40);
+        else
+            EXPECT_DOUBLE_EQ(leftOf(b), leftOf(read[1])) << b.text.toStdString();
+    }
+}
+
 struct MarkCase {
     const char* read;
     QChar mark;
