@@ -19,7 +19,8 @@ QChar digitFor(QChar c)
     case u'l':
     case u'I':
     case u'|':
-    case u'!': return u'1';
+    case u'!':
+    case u']': return u'1';
     case u'S':
     case u's': return u'5';
     case u'B': return u'8';
@@ -101,6 +102,12 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     const bool unmistakable = inside.contains(u'/') || inside.count(u'.') + inside.count(u'-') == 2;
     if (bracketed.hasMatch() && inside != text && unmistakable && isDateShape(inside))
         return inside;
+    // The brackets round a negative amount read as braces or square
+    // brackets ("{92.57)", "(92.57]"); a "]" that closes no bracket is a 1.
+    static const QRegularExpression bracketedAmount(QStringLiteral("^[({\\[](\\d[\\d.,' ]*)[)}\\]]$"));
+    const QRegularExpressionMatch amountInBrackets = bracketedAmount.match(text);
+    if (amountInBrackets.hasMatch() && isAmountShape(u'(' + amountInBrackets.captured(1) + u')'))
+        return u'(' + amountInBrackets.captured(1) + u')';
     // A dotted date keeps its last dot: "05.02." lost to the rule above.
     if (word.endsWith(u'.') && isDottedDate(text + u'.'))
         return text + u'.';

@@ -1,8 +1,9 @@
 #pragma once
 // The confusions OCR makes in printed numbers, undone where a word reads as
-// an amount or a date once they are: O and o read for 0, l, I, | and ! for
-// 1, S for 5, B for 8, a decimal mark read as ":" or ";", a mark doubled
-// (",," or ".."), and dots, commas, quotes or stars picked up from dust
+// an amount or a date once they are: O and o read for 0, l, I, |, ! and ]
+// for 1, S for 5, B for 8, a decimal mark read as ":" or ";", a mark
+// doubled (",," or ".."), the brackets of a negative amount read as braces
+// ("{92.57)"), and dots, commas, quotes or stars picked up from dust
 // around the number. A word that does not then have the shape of an amount or a date
 // ("S0.00" does, "BOSTON" and "B12" do not) is left as it was: the same
 // letters are meant in names and references.

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"(12.05", u'.', u"(12.05"},           // half a negative amount stays
     DigitCase{u"'\u20AC12,50", u',', u"\u20AC12,50"},
     DigitCase{u"*123", u'.', u"*123"},       // a check number's mark stays
+    DigitCase{u"{92.57)", u'.', u"(92.57)"},  // a negative amount's brackets misread
+    DigitCase{u"(1,092.57]", u'.', u"(1,092.57)"},
+    DigitCase{u"17,5]", u',', u"17,51"},      // a 1 read as a bracket
+    DigitCase{u"[REF]", u'.', u"[REF]"},
     // Names, references and words keep their letters.
     DigitCase{u"BOSTON", u'.', u"BOSTON"},
     DigitCase{u"B12", u'.', u"B12"},
