@@ -141,12 +141,18 @@ TEST(OcrMisreadDecimalMarkTest, ADashForTheMarkInAColumnOfAmounts)
         block("1200~50", 410, 437.5, 670),
         block("2024-25", 120, 150, 690),  // a year range, no amount's column
         block("12-34", 412, 437, 660),    // two digits before: no amount's figures
+        block("33/63", 416, 437, 650),    // a slash where no date can be
+        block("9°35", 420, 437, 640),     // a degree sign for the mark
+        block("12/05", 416, 437, 630),    // a date stays a date
     };
     RestoreMisreadDecimalMarks(blocks, u'.');
     EXPECT_EQ(blocks[1].text, QStringLiteral("3215.04"));
     EXPECT_EQ(blocks[3].text, QStringLiteral("1200.50"));
     EXPECT_EQ(blocks[4].text, QStringLiteral("2024-25"));
     EXPECT_EQ(blocks[5].text, QStringLiteral("12-34"));
+    EXPECT_EQ(blocks[6].text, QStringLiteral("33.63"));
+    EXPECT_EQ(blocks[7].text, QStringLiteral("9.35"));
+    EXPECT_EQ(blocks[8].text, QStringLiteral("12/05"));
 
     // A column of reference numbers ending there keeps its dashes.
     std::vector<TPdfTextBlock> references {
