@@ -42,8 +42,11 @@ TPageDateStyle OcrPageDateStyle(const QStringList& words)
 
 QString OcrAmountNotDottedDate(const QString& word, const TPageDateStyle& style)
 {
-    static const QRegularExpression yearless(QStringLiteral("^\\d{1,2}\\.\\d{2}\\.$"));
-    if (!style.SlashesOnly() || !yearless.match(word).hasMatch())
+    static const QRegularExpression yearless(QStringLiteral("^\\d{1,2}\\.(\\d{2})\\.$"));
+    const QRegularExpressionMatch match = yearless.match(word);
+    if (!match.hasMatch())
         return word;
-    return word.chopped(1);
+    // Dotted dates put the day first: "9.30." is no date on any page.
+    const bool noMonth = match.captured(1).toInt() > 12;
+    return style.SlashesOnly() || noMonth ? word.chopped(1) : word;
 }

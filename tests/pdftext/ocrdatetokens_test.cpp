@@ -108,7 +108,7 @@ struct DotCase {
 
 class OcrDottedDates : public ::testing::TestWithParam<DotCase> {};
 
-TEST_P(OcrDottedDates, ASpeckAfterAnAmountIsNoDateOnAPageOfSlashedDates)
+TEST_P(OcrDottedDates, ASpeckAfterAnAmountIsNoDateOnAPageOfSlashedDatesOrWhereNoMonthFollows)
 {
     const DotCase& c = GetParam();
     const TPageDateStyle style = OcrPageDateStyle(c.page);
@@ -125,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDottedDates, ::testing::Values(
     // One slashed date is no style; dated with a year is no speck.
     DotCase{u"21.09.", {"01/18", "PETS"}, u"21.09."},
     DotCase{u"21.09.2024", {"01/18", "01/19"}, u"21.09.2024"},
-    DotCase{u"21.09", {"01/18", "01/19"}, u"21.09"}));
+    DotCase{u"21.09", {"01/18", "01/19"}, u"21.09"},
+    // No month after the day: an amount on any page.
+    DotCase{u"9.30.", {"06", "Jan24", "VIS"}, u"9.30"},
+    DotCase{u"9.30.", {"01.09.2024", "05.09."}, u"9.30"}));
 
 class OcrSignedDates : public ::testing::TestWithParam<MonthDateCase> {};
 
