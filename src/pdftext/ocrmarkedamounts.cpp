@@ -39,3 +39,11 @@ QString OcrMarkedAmountText(const QString& text, QChar decimalMark)
         return text;
     return match.captured(1) + figures + u' ' + match.captured(3);
 }
+
+bool OcrIsAmountMarkedOrNot(const QString& text)
+{
+    static const QRegularExpression mark(QStringLiteral("\\s?(?:CR|DR|Cr|Dr|C|D)$"));
+    QString figures = text;
+    figures.remove(mark);
+    return OcrIsAmountShape(figures);
+}

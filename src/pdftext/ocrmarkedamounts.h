@@ -14,3 +14,7 @@
 
 // text: one block's words as joined; decimalMark: the page's ("." or ",").
 QString OcrMarkedAmountText(const QString& text, QChar decimalMark);
+
+// Whether text is an amount, with its currency sign or its credit or debit
+// mark after it or not ("1,234.56", "30,76 D", "2,024.70 Cr").
+bool OcrIsAmountMarkedOrNot(const QString& text);

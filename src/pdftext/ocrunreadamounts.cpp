@@ -2,9 +2,8 @@
 
 #include "pdftext/ocrdecimalmarks.h"
 #include "pdftext/ocrdigits.h"
+#include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrwordblocks.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -27,15 +26,6 @@ bool looksUnread(const QString& text)
         && digits <= kMostDigits;
 }
 
-// An amount, with its currency sign or its credit or debit mark or not.
-bool isAmount(const QString& text)
-{
-    static const QRegularExpression mark(QStringLiteral("\\s?(?:CR|DR|Cr|Dr|C|D)$"));
-    QString figures = text;
-    figures.remove(mark);
-    return OcrIsAmountShape(figures);
-}
-
 // The row shares its line with another amount: its running balance,
 // which the balance proof needs to give the row its amount. A title row
 // has none, and on a statement without balances a stand-in would only
@@ -45,7 +35,7 @@ bool besideABalance(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBloc
     const double baseline = BlockBottom(candidate);
     return std::any_of(blocks.begin(), blocks.end(), [&](const TPdfTextBlock& other) {
         return &other != &candidate && std::fabs(BlockBottom(other) - baseline) <= kOcrSameLine
-            && isAmount(other.text);
+            && OcrIsAmountMarkedOrNot(other.text);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "pdftext/ocrlabeldates.h"
 #include "pdftext/ocrlabelleddates.h"
 #include "pdftext/ocrmarkedamounts.h"
+#include "pdftext/ocrmissingamounts.h"
 #include "pdftext/ocrmonthdates.h"
 #include "pdftext/ocrseparatorslips.h"
 #include "pdftext/ocrsidewaystext.h"
@@ -391,6 +392,7 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     RestoreLostDecimalMarks(blocks, decimalMark);
     RestoreMisreadDecimalMarks(blocks, decimalMark);
     MarkUnreadAmounts(blocks, decimalMark);
+    MarkMissingAmounts(blocks, decimalMark);
     // In the order a producer draws a page, row by row from the top: the
     // engine's reading order goes down one column before the next, and
     // rules that learn a statement's conventions from its first values
