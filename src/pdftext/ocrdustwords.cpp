@@ -1,5 +1,6 @@
 #include "pdftext/ocrdustwords.h"
 
+#include "pdftext/ocrdigits.h"
 #include "pdftext/ocrwordblocks.h"
 
 #include <QStringList>
@@ -82,6 +83,27 @@ bool isDust(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTe
     return true;
 }
 
+bool isAmountBlock(const TPdfTextBlock* block)
+{
+    return OcrIsAmountShape(block->text);
+}
+
+// Right under a row's amount, on a line that prints no amount of its own
+// (the row's description going on): a column of amounts holds figures
+// there or nothing.
+bool underAnAmount(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
+{
+    if (lineIndex == 0 || std::any_of(lines[lineIndex].blocks.begin(), lines[lineIndex].blocks.end(), isAmountBlock))
+        return false;
+    const TLine& above = lines[lineIndex - 1];
+    const double height = BlockHeight(word);
+    if (above.baseline - lines[lineIndex].baseline > 2 * std::max(height, 1.0))
+        return false;
+    return std::any_of(above.blocks.begin(), above.blocks.end(), [&](const TPdfTextBlock* other) {
+        return isAmountBlock(other) && crosses(*other, BlockLeft(word), BlockRight(word));
+    });
+}
+
 }  // namespace
 
 std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
@@ -90,7 +112,7 @@ std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
     std::vector<const TPdfTextBlock*> dust;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const TPdfTextBlock* block : lines[i].blocks) {
-            if (looksLikeDust(*block) && isDust(lines, i, *block))
+            if (looksLikeDust(*block) && (isDust(lines, i, *block) || underAnAmount(lines, i, *block)))
                 dust.push_back(block);
         }
     }

@@ -70,4 +70,39 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDustWords, ::testing::Values(
     DustCase{"a row at the table's edge", block("Sos", 220, 230, 488, 40), 5, false},
     DustCase{"the page's own text", block("Sos", 220, 230, 476, -1), 5, false}));
 
+// Rows whose descriptions go on to a second line that prints no amount:
+// dust under a row's amount falls on such a line.
+struct UnderAmountCase {
+    const char* name;
+    TPdfTextBlock word;
+    bool leftOut;
+};
+
+class OcrDustUnderAmounts : public ::testing::TestWithParam<UnderAmountCase> {};
+
+TEST_P(OcrDustUnderAmounts, LeavesOutDoubtedLettersUnderARowsAmount)
+{
+    const UnderAmountCase& c = GetParam();
+    std::vector<TPdfTextBlock> blocks;
+    for (int row = 0; row < 3; ++row) {
+        const double baseline = 500 - 22 * row;
+        blocks.push_back(block("15 Jan 24", 40, 77, baseline));
+        blocks.push_back(block("VIS CORNER SHOP", 100, 180, baseline));
+        blocks.push_back(block("14.19", 369, 389, baseline));
+        blocks.push_back(block("3,866.82", 522, 554, baseline));
+        blocks.push_back(block("LONDON", 100, 135, baseline - 10));
+    }
+    blocks.push_back(c.word);
+    LeaveOutDustWords(blocks);
+    const bool kept = std::any_of(blocks.begin(), blocks.end(),
+                                  [&](const TPdfTextBlock& b) { return b.text == c.word.text; });
+    EXPECT_EQ(!kept, c.leftOut) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, OcrDustUnderAmounts, ::testing::Values(
+    UnderAmountCase{"a doubted blot under the amount", block("eee", 364, 399, 468, 45), true},
+    UnderAmountCase{"a sure word under the amount", block("eee", 364, 399, 468, 92), false},
+    UnderAmountCase{"a doubted word under the description", block("eee", 140, 160, 468, 45), false},
+    UnderAmountCase{"a doubted word on a line of its own far below", block("eee", 364, 399, 420, 45), false}));
+
 }  // namespace
