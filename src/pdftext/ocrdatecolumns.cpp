@@ -1,5 +1,6 @@
 #include "pdftext/ocrdatecolumns.h"
 
+#include "pdftext/ocrcolumnedges.h"
 #include "pdftext/ocrdatedigits.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/textelement.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -181,6 +183,24 @@ std::optional<QString> mendedImpossibleDate(const TTextElement& run, const TDate
     return OcrImpossibleDateMended(run.Value(), column.Shape(), above, below, dates);
 }
 
+// The date column a run starting at left stands in: the one whose edge it
+// shares, or else the nearest within kOcrEdgeJitter. A word that reads as
+// an amount ("16,02" for "16.02.") was not put on its column's edge
+// (ocrcolumnedges.h) and may start a point or two off it.
+std::map<int, TDateColumn>::const_iterator columnAt(const std::map<int, TDateColumn>& columns, int left)
+{
+    const auto exact = columns.find(left);
+    if (exact != columns.end())
+        return exact;
+    auto nearest = columns.end();
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        const int distance = std::abs(it->first - left);
+        if (distance <= kOcrEdgeJitter && (nearest == columns.end() || distance < std::abs(nearest->first - left)))
+            nearest = it;
+    }
+    return nearest;
+}
+
 // The edge of another date column that the run reaches over, if any.
 std::optional<int> columnInside(const TTextElement& run, const std::map<int, TDateColumn>& columns)
 {
@@ -201,7 +221,7 @@ int RepairOcrDateColumns(TPage& page)
     int changed = 0;
     for (int index = 0; index < page.Count(); ++index) {
         TTextElement& run = *page.At(index);
-        const auto column = columns.find(run.Left);
+        const auto column = columnAt(columns, run.Left);
         if (column == columns.end() || readsAsDate(run.Value()))
             continue;
         const TDateForm form = column->second.Form();

@@ -4,13 +4,14 @@
 //
 // A word alone cannot tell a date whose dots OCR read as commas ("13,02"
 // for "13.02.") from an amount, but its column can: where at least
-// kDateColumnRuns runs on one left edge are dates, a run on that edge
-// that reads as a day and a month with doubtful separators is a date of
-// the column's form, and a run of the length of the column's dates with a
-// digit where they have a separator ("2024-03212") is a date of their
-// shape. And where the engine ran two date columns into one
-// run across a speck between them ("08.02. 7 08,02"), the run is split
-// at the second column's edge again.
+// kDateColumnRuns runs on one left edge are dates, a run on that edge (or
+// within kOcrEdgeJitter of it: a word read as an amount was not put on
+// the edge) that reads as a day and a month with doubtful separators is a
+// date of the column's form, and a run of the length of the column's
+// dates with a digit where they have a separator ("2024-03212") is a date
+// of their shape. And where the engine ran two date columns into one run
+// across a speck between them ("08.02. 7 08,02"), the run is split at the
+// second column's edge again.
 //
 // For pages read by OCR only, once their column edges are aligned
 // (ocrcolumnedges.h): a page's own text says what it says.

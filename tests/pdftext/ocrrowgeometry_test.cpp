@@ -249,8 +249,14 @@ TEST_F(OcrPageRunsTest, DatesOfADateColumnReadWithCommasAreTheColumnsDates)
     TTextElement* title = add("Bu-Tag", 40, 26, 80);
     // Both columns run into one run across a speck between them.
     TTextElement* joined = add("08.02. 7 08,02", 40, 60, top + 30);
+    // Read as an amount, a date was not put on its column's edge: a point
+    // off it, it is still the column's; five points off, it is not.
+    TTextElement* pointOff = add("16,02", 41, 22, top + 60);
+    TTextElement* farOff = add("17,02", 45, 22, top + 90);
 
-    EXPECT_EQ(RepairOcrDateColumns(page), 3);
+    EXPECT_EQ(RepairOcrDateColumns(page), 4);
+    EXPECT_EQ(pointOff->Value(), QStringLiteral("16.02."));
+    EXPECT_EQ(farOff->Value(), QStringLiteral("17,02"));
     EXPECT_EQ(commas->Value(), QStringLiteral("13.02."));
     EXPECT_EQ(colon->Value(), QStringLiteral("21.02."));
     EXPECT_EQ(amount->Value(), QStringLiteral("13,02"));
