@@ -104,6 +104,31 @@ bool underAnAmount(const std::vector<TLine>& lines, std::size_t lineIndex, const
     });
 }
 
+// Lines looked at on each side for the amounts of a column: rows whose
+// descriptions go on to a second line stand that far apart.
+constexpr int kColumnLinesEachSide = 4;
+
+// In a column of amounts (an amount stands across its place on a line
+// near it), on a row that prints an amount and its balance elsewhere: a
+// row has one amount, so the ink in the other column is no figure.
+bool besideTheRowsAmounts(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
+{
+    const TLine& line = lines[lineIndex];
+    if (std::count_if(line.blocks.begin(), line.blocks.end(), isAmountBlock) < 2)
+        return false;
+    const std::size_t first = lineIndex >= kColumnLinesEachSide ? lineIndex - kColumnLinesEachSide : 0;
+    const std::size_t last = std::min(lines.size() - 1, lineIndex + kColumnLinesEachSide);
+    for (std::size_t i = first; i <= last; ++i) {
+        if (i == lineIndex)
+            continue;
+        for (const TPdfTextBlock* other : lines[i].blocks) {
+            if (isAmountBlock(other) && crosses(*other, BlockLeft(word), BlockRight(word)))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
@@ -112,7 +137,7 @@ std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
     std::vector<const TPdfTextBlock*> dust;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const TPdfTextBlock* block : lines[i].blocks) {
-            if (looksLikeDust(*block) && (isDust(lines, i, *block) || underAnAmount(lines, i, *block)))
+            if (looksLikeDust(*block) && (isDust(lines, i, *block) || underAnAmount(lines, i, *block) || besideTheRowsAmounts(lines, i, *block)))
                 dust.push_back(block);
         }
     }

@@ -14,7 +14,10 @@
 //    above or below it, and dust has none); or
 //  - stands right under a row's amount, on a line that prints no amount
 //    (the row's description going on): a column of amounts holds figures
-//    or nothing there.
+//    or nothing there; or
+//  - stands in a column of amounts on a row that prints two amounts
+//    elsewhere (its amount in the other column, and its balance): a row
+//    has one amount, so the ink is no figure of it.
 // Only for blocks read by OCR.
 
 #include "pdftext/textblocks.h"

@@ -106,3 +106,48 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDustUnderAmounts, ::testing::Values(
     UnderAmountCase{"a doubted word on a line of its own far below", block("eee", 364, 399, 420, 45), false}));
 
 }  // namespace
+
+namespace {
+
+// A current account with money out and money in columns: a row prints
+// one amount, in one of them.
+struct OtherColumnCase {
+    const char* name;
+    bool paidIn;  // the row prints its amount in the money-in column
+    float confidence;
+    bool leftOut;
+};
+
+class OcrDustInTheOtherColumn : public ::testing::TestWithParam<OtherColumnCase> {};
+
+TEST_P(OcrDustInTheOtherColumn, LeavesOutDoubtedLettersWhereTheRowPrintsNoAmount)
+{
+    const OtherColumnCase& c = GetParam();
+    std::vector<TPdfTextBlock> blocks;
+    for (int row = 0; row < 4; ++row) {
+        const double baseline = 500 - 22 * row;
+        blocks.push_back(block("15 Jan 24", 40, 77, baseline));
+        blocks.push_back(block("VIS CORNER SHOP", 100, 180, baseline));
+        blocks.push_back(block("14.19", 369, 389, baseline));
+        blocks.push_back(block("3,866.82", 522, 554, baseline));
+        blocks.push_back(block("LONDON", 100, 135, baseline - 10));
+    }
+    const double baseline = 500 - 22 * 4;
+    blocks.push_back(block("CR FENWICK & HALL LTD SALARY", 100, 239, baseline));
+    if (c.paidIn)
+        blocks.push_back(block("2,485.89", 431, 464, baseline));
+    blocks.push_back(block("6,352.71", 522, 554, baseline));
+    blocks.push_back(block("aie", 379, 399, baseline, c.confidence));
+    LeaveOutDustWords(blocks);
+    const bool kept = std::any_of(blocks.begin(), blocks.end(),
+                                  [](const TPdfTextBlock& b) { return b.text == QStringLiteral("aie"); });
+    EXPECT_EQ(!kept, c.leftOut) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OcrDustInTheOtherColumn, ::testing::Values(
+    OtherColumnCase{"the row's amount stands in the money-in column", true, 40, true},
+    OtherColumnCase{"a sure word stays", true, 92, false},
+    // Ink where the row's only amount belongs may be that amount unread.
+    OtherColumnCase{"the row prints no amount besides its balance", false, 40, false}));
+
+}  // namespace
