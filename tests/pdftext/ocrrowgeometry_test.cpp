@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrLabelDates, ::testing::Values(
     DateCase{u"Periodo:.01/04/2024", u"Periodo: 01/04/2024"},
     DateCase{u"Date:'12-31-2023", u"Date: 12-31-2023"},
     DateCase{u"Datum:2024.03.31", u"Datum: 2024.03.31"},
+    DateCase{u"au31/05/2024", u"au 31/05/2024"},  // the blank lost
     // Not a label and a whole date.
     DateCase{u"Periodo:.01/04", u"Periodo:.01/04"},
     DateCase{u"Ref:01/04-2024", u"Ref:01/04-2024"},
