@@ -75,12 +75,13 @@ QChar separatorOf(const QString& date)
 }
 
 // A day and a month, perhaps a year, with separators OCR may have misread
-// (a comma, colon or semicolon for a dot): the date in the column's form,
-// or nothing when the word is no such date.
+// (a comma, colon or semicolon for a dot), a blank beside the first one
+// ("12 .02.") or specks after it ("14.02.-"): the date in the column's
+// form, or nothing when the word is no such date.
 std::optional<QString> dateInForm(const QString& word, const TDateForm& form)
 {
     static const QRegularExpression date(
-        QStringLiteral("^(\\d{1,2})[.,:;/-](\\d{1,2})(?:[.,:;/-](\\d{2}|\\d{4})?)?$"));
+        QStringLiteral("^(\\d{1,2}) ?[.,:;/-] ?(\\d{1,2})(?:[.,:;/-](\\d{2}|\\d{4})?)?[-.,'`~_]*$"));
     const QRegularExpressionMatch match = date.match(word);
     if (!match.hasMatch())
         return std::nullopt;

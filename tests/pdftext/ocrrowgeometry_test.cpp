@@ -254,8 +254,13 @@ TEST_F(OcrPageRunsTest, DatesOfADateColumnReadWithCommasAreTheColumnsDates)
     // off it, it is still the column's; five points off, it is not.
     TTextElement* pointOff = add("16,02", 41, 22, top + 60);
     TTextElement* farOff = add("17,02", 45, 22, top + 90);
+    // A blank read beside a separator, a speck after the date.
+    TTextElement* blank = add("12 .02.", 40, 22, top + 120);
+    TTextElement* speck = add("14.02.-", 40, 26, top + 150);
 
-    EXPECT_EQ(RepairOcrDateColumns(page), 4);
+    EXPECT_EQ(RepairOcrDateColumns(page), 6);
+    EXPECT_EQ(blank->Value(), QStringLiteral("12.02."));
+    EXPECT_EQ(speck->Value(), QStringLiteral("14.02."));
     EXPECT_EQ(pointOff->Value(), QStringLiteral("16.02."));
     EXPECT_EQ(farOff->Value(), QStringLiteral("17,02"));
     EXPECT_EQ(commas->Value(), QStringLiteral("13.02."));
