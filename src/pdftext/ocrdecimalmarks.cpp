@@ -25,7 +25,61 @@ bool hasTwoDecimals(const QString& text)
     return OcrIsAmountShape(text);
 }
 
+// Amounts of a column that tell how wide its characters are printed.
+constexpr std::size_t kAmountsForAWidth = 3;
+
+// How many characters wide a bare number's ink may read against its
+// length, in the column's characters: within this of its own length it
+// holds as many characters as were read.
+constexpr double kSameLengthBelow = 0.5;
+constexpr double kSameLengthAbove = 0.3;
+
+double widthOf(const TPdfTextBlock& block)
+{
+    return BlockRight(block) - BlockLeft(block);
+}
+
+// The width of one character of the amounts ending where candidate ends
+// (the median of their widths over their lengths), or 0 when too few
+// amounts end there.
+double characterWidth(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
+{
+    const double right = BlockRight(candidate);
+    std::vector<double> widths;
+    for (const TPdfTextBlock& other : blocks) {
+        if (&other != &candidate && std::fabs(BlockRight(other) - right) <= kOcrRightEdgeJitter
+            && hasTwoDecimals(other.text))
+            widths.push_back(widthOf(other) / static_cast<double>(other.text.size()));
+    }
+    if (widths.size() < kAmountsForAWidth)
+        return 0;
+    std::nth_element(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(widths.size() / 2), widths.end());
+    return widths[widths.size() / 2];
+}
+
+// Whether the number's ink is as wide as the characters read and not one
+// more: its decimal mark was then read as a digit, not lost.
+bool markReadAsDigit(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlock& candidate)
+{
+    const double width = characterWidth(blocks, candidate);
+    if (!(width > 0))
+        return false;
+    const double printed = widthOf(candidate) / width;
+    const auto read = static_cast<double>(candidate.text.size());
+    return printed >= read - kSameLengthBelow && printed <= read + kSameLengthAbove;
+}
+
 }  // namespace
+
+QString WithDecimalMarkForDigit(const QString& text, QChar decimalMark)
+{
+    const QRegularExpressionMatch match = bareNumber().match(text);
+    if (!match.hasMatch() || match.captured(2).size() < 4)
+        return text;
+    QString digits = match.captured(2);
+    digits[digits.size() - 3] = decimalMark;
+    return match.captured(1) + digits + match.captured(3);
+}
 
 QString WithDecimalMarkRestored(const QString& text, QChar decimalMark)
 {
@@ -59,7 +113,14 @@ bool OcrStandsInAmountColumn(const std::vector<TPdfTextBlock>& blocks, const TPd
 void RestoreLostDecimalMarks(std::vector<TPdfTextBlock>& blocks, QChar decimalMark)
 {
     for (TPdfTextBlock& candidate : blocks) {
-        if (bareNumber().match(candidate.text).hasMatch() && OcrStandsInAmountColumn(blocks, candidate))
+        if (!bareNumber().match(candidate.text).hasMatch() || !OcrStandsInAmountColumn(blocks, candidate))
+            continue;
+        if (markReadAsDigit(blocks, candidate)) {
+            candidate.text = WithDecimalMarkForDigit(candidate.text, decimalMark);
+            // The mark was inferred, not read: the row is shown for review.
+            candidate.ocrConfidence = 0;
+        } else {
             candidate.text = WithDecimalMarkRestored(candidate.text, decimalMark);
+        }
     }
 }

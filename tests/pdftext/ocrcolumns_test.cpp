@@ -234,6 +234,27 @@ TEST(OcrLostDecimalMarkTest, OnlyInAColumnOfAmounts)
     EXPECT_EQ(texts, QStringList({"39.71", "68.89", "19.89", "1041", "1042", "1043", "2024", "351.76", "1044", "1045"}));
 }
 
+TEST(OcrLostDecimalMarkTest, AMarkReadAsADigitWhereTheInkHoldsNoMoreCharacters)
+{
+    // Amounts of five characters print 23 points wide, of six 28.
+    std::vector<TPdfTextBlock> blocks {
+        block("44,80", 506, 529, 700),
+        block("130,00", 501, 529, 690),
+        block("26,50", 506, 529, 680),
+        block("40,17", 506, 529, 670),
+        block("35725", 506, 529, 660),   // five characters' ink: the comma read as 7
+        block("13900", 501, 529, 650),   // six characters' ink: the comma lost
+    };
+    RestoreLostDecimalMarks(blocks, u',');
+    EXPECT_EQ(blocks[4].text, QStringLiteral("35,25"));
+    EXPECT_EQ(blocks[4].ocrConfidence, 0);
+    EXPECT_EQ(blocks[5].text, QStringLiteral("139,00"));
+    EXPECT_GT(blocks[5].ocrConfidence, 0);
+
+    EXPECT_EQ(WithDecimalMarkForDigit(QStringLiteral("(13367)"), u','), QStringLiteral("(13,67)"));
+    EXPECT_EQ(WithDecimalMarkForDigit(QStringLiteral("725"), u','), QStringLiteral("725"));
+}
+
 TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
 {
     // 300 dpi on a page of 720 x 300 points.
