@@ -15,8 +15,8 @@ constexpr int kAmountsOfAColumn = 2;
 const QRegularExpression& bareNumber()
 {
     // Digits with a sign or brackets, nothing else: the whole of a printed
-    // amount but its decimal mark.
-    static const QRegularExpression number(QStringLiteral("^([-+(]?)(\\d{3,})([-+)]?)$"));
+    // amount but its decimal mark. A quote mark before it is a speck.
+    static const QRegularExpression number(QStringLiteral("^[‘’“”'\"`]?([-+(]?)(\\d{3,})([-+)]?)$"));
     return number;
 }
 

@@ -28,8 +28,9 @@
 // Points: how far apart OCR puts the right edges of one column's amounts.
 constexpr double kOcrRightEdgeJitter = 3.0;
 
-// "1989" -> "19.89", "-12345" -> "-123.45" with decimalMark "."; the text
-// unchanged when it is not a bare number of three digits or more.
+// "1989" -> "19.89", "-12345" -> "-123.45", "“1327" -> "13.27" with
+// decimalMark "." (a quote before it is a speck); the text unchanged when
+// it is not a bare number of three digits or more.
 QString WithDecimalMarkRestored(const QString& text, QChar decimalMark);
 
 // "35725" -> "35,25", "(13367)" -> "(13,67)" with decimalMark ","; the text

@@ -206,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OcrLostDecimalMark, ::testing::Values(
     MarkCase{"-10802", u',', "-108,02"},
     MarkCase{"(4500)", u'.', "(45.00)"},
     MarkCase{"2795-", u',', "27,95-"},
+    MarkCase{"\xE2\x80\x9C" "1327", u'.', "13.27"},  // a speck before it
     // Not a bare number of an amount's size: left as read.
     MarkCase{"89", u'.', "89"},
     MarkCase{"0412", u'.', "0412"},
