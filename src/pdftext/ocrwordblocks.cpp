@@ -14,6 +14,7 @@
 #include "pdftext/ocrmonthdates.h"
 #include "pdftext/ocrseparatorslips.h"
 #include "pdftext/ocrsidewaystext.h"
+#include "pdftext/ocrsplitrows.h"
 #include "pdftext/ocrunreadamounts.h"
 #include "pdftext/ocrwordgeometry.h"
 
@@ -309,9 +310,12 @@ std::vector<TPdfTextBlock> OcrWordBlocks(const TOcrPage& page, double pageWidth,
     std::vector<TOcrDustShift> dustShifts;
     std::map<int, TLineWords> lines;
     const std::vector<bool> sideways = OcrSidewaysGlyphs(page.words);
+    const std::map<int, int> rowOf = OcrLinesOfRows(page.words);
     for (std::size_t i = 0; i < page.words.size(); ++i) {
-        if (!page.words[i].text.isEmpty() && !sideways[i])
-            lines[page.words[i].line].words.push_back(&page.words[i]);
+        if (page.words[i].text.isEmpty() || sideways[i])
+            continue;
+        const auto row = rowOf.find(page.words[i].line);
+        lines[row != rowOf.end() ? row->second : page.words[i].line].words.push_back(&page.words[i]);
     }
     for (auto& [number, line] : lines) {
         std::vector<const TOcrWord*>& words = line.words;

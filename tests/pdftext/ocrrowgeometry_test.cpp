@@ -10,6 +10,7 @@
 #include "pdftext/ocrdateseparators.h"
 #include "pdftext/ocrlabeldates.h"
 #include "pdftext/ocrsidewaystext.h"
+#include "pdftext/ocrsplitrows.h"
 #include "pdftext/ocrwordblocks.h"
 #include "pdftext/textelement.h"
 
@@ -171,6 +172,34 @@ TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
 TOcrWord boxed(const char* text, int left, int top, int right, int bottom, int line, float confidence = 60)
 {
     return OcrTestWord(text, {left, top, right, bottom}, bottom, line, confidence);
+}
+
+TEST(OcrRowGeometryTest, FiguresTheEngineReadOnALineOfTheirOwnStayWithTheirRow)
+{
+    // A row whose amount sits 8 pixels (2 points) lower than its words,
+    // on a line of its own; the line under the row goes on with the
+    // description, and one further down shares no height with it.
+    std::vector<TOcrWord> words {
+        boxed("26/03/2024", 168, 466, 368, 496, 0, 95), boxed("TRANSFERENCIA", 385, 466, 640, 496, 0, 95),
+        boxed("DE", 655, 466, 700, 496, 0, 95), boxed("674,96", 2190, 466, 2305, 496, 0, 95),
+        boxed("41,42", 1860, 474, 1955, 504, 1, 95),
+        boxed("CONCEPTO:", 610, 508, 800, 538, 2, 95), boxed("PARTE", 815, 508, 915, 538, 2, 95),
+        boxed("REGALO", 930, 508, 1060, 538, 2, 95),
+        boxed("30,00", 1860, 540, 1955, 570, 3, 95),
+    };
+    const std::map<int, int> rows = OcrLinesOfRows(words);
+    EXPECT_EQ(rows, (std::map<int, int>{{1, 0}}));
+
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(pageOf(words), 720, 300);
+    const auto baselineOf = [&](const char* text) {
+        for (const TPdfTextBlock& b : blocks) {
+            if (b.text == QString::fromUtf8(text))
+                return BlockBottom(b);
+        }
+        return -1.0;
+    };
+    EXPECT_DOUBLE_EQ(baselineOf("41,42"), baselineOf("674,96"));
+    EXPECT_NE(baselineOf("30,00"), baselineOf("674,96"));
 }
 
 TEST(OcrRowGeometryTest, TextTurnedUpTheMarginIsNoPartOfTheRows)
