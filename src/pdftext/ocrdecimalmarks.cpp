@@ -87,9 +87,9 @@ QString WithDecimalMarkRestored(const QString& text, QChar decimalMark)
     if (!match.hasMatch())
         return text;
     const QString digits = match.captured(2);
-    // A leading zero before the mark's place is no amount's: "0123" is a
-    // reference number.
-    if (digits.front() == u'0')
+    // A leading zero before the mark's place is no amount's ("0123" is a
+    // reference number), but for an amount below one ("041" for "0.41").
+    if (digits.front() == u'0' && digits.size() > 3)
         return text;
     return match.captured(1) + digits.left(digits.size() - 2) + decimalMark + digits.right(2) + match.captured(3);
 }

@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, OcrLostDecimalMark, ::testing::Values(
     // Not a bare number of an amount's size: left as read.
     MarkCase{"89", u'.', "89"},
     MarkCase{"0412", u'.', "0412"},
+    MarkCase{"041", u'.', "0.41"},           // but an amount below one
     MarkCase{"19.89", u'.', "19.89"},
     MarkCase{"1,146", u'.', "1,146"},
     MarkCase{"REF 1989", u'.', "REF 1989"}));
