@@ -12,11 +12,7 @@ namespace {
 
 TPdfTextBlock block(const char* text, double left, double right, double baseline, float confidence = 93)
 {
-    TPdfTextBlock b;
-    b.text = QString::fromUtf8(text);
-    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
-    b.ocrConfidence = confidence;
-    return b;
+    return OcrTestBlock(text, left, right, baseline, confidence);
 }
 
 // Five rows of a table 12 points apart: date, description, amount,
@@ -70,8 +66,23 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDustWords, ::testing::Values(
     DustCase{"a row at the table's edge", block("Sos", 220, 230, 488, 40), 5, false},
     DustCase{"the page's own text", block("Sos", 220, 230, 476, -1), 5, false}));
 
-// Rows whose descriptions go on to a second line that prints no amount:
-// dust under a row's amount falls on such a line.
+// Rows 22 points apart whose descriptions go on to a second line that
+// prints no amount, the first row's baseline at 500: dust under a row's
+// amount falls on such a line.
+std::vector<TPdfTextBlock> cardRows(int rows)
+{
+    std::vector<TPdfTextBlock> blocks;
+    for (int row = 0; row < rows; ++row) {
+        const double baseline = 500 - 22 * row;
+        blocks.push_back(block("15 Jan 24", 40, 77, baseline));
+        blocks.push_back(block("VIS CORNER SHOP", 100, 180, baseline));
+        blocks.push_back(block("14.19", 369, 389, baseline));
+        blocks.push_back(block("3,866.82", 522, 554, baseline));
+        blocks.push_back(block("LONDON", 100, 135, baseline - 10));
+    }
+    return blocks;
+}
+
 struct UnderAmountCase {
     const char* name;
     TPdfTextBlock word;
@@ -83,15 +94,7 @@ class OcrDustUnderAmounts : public ::testing::TestWithParam<UnderAmountCase> {};
 TEST_P(OcrDustUnderAmounts, LeavesOutDoubtedLettersUnderARowsAmount)
 {
     const UnderAmountCase& c = GetParam();
-    std::vector<TPdfTextBlock> blocks;
-    for (int row = 0; row < 3; ++row) {
-        const double baseline = 500 - 22 * row;
-        blocks.push_back(block("15 Jan 24", 40, 77, baseline));
-        blocks.push_back(block("VIS CORNER SHOP", 100, 180, baseline));
-        blocks.push_back(block("14.19", 369, 389, baseline));
-        blocks.push_back(block("3,866.82", 522, 554, baseline));
-        blocks.push_back(block("LONDON", 100, 135, baseline - 10));
-    }
+    std::vector<TPdfTextBlock> blocks = cardRows(3);
     blocks.push_back(c.word);
     LeaveOutDustWords(blocks);
     const bool kept = std::any_of(blocks.begin(), blocks.end(),
@@ -104,10 +107,6 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDustUnderAmounts, ::testing::Values(
     UnderAmountCase{"a sure word under the amount", block("eee", 364, 399, 468, 92), false},
     UnderAmountCase{"a doubted word under the description", block("eee", 140, 160, 468, 45), false},
     UnderAmountCase{"a doubted word on a line of its own far below", block("eee", 364, 399, 420, 45), false}));
-
-}  // namespace
-
-namespace {
 
 // A current account with money out and money in columns: a row prints
 // one amount, in one of them.
@@ -123,15 +122,7 @@ class OcrDustInTheOtherColumn : public ::testing::TestWithParam<OtherColumnCase>
 TEST_P(OcrDustInTheOtherColumn, LeavesOutDoubtedLettersWhereTheRowPrintsNoAmount)
 {
     const OtherColumnCase& c = GetParam();
-    std::vector<TPdfTextBlock> blocks;
-    for (int row = 0; row < 4; ++row) {
-        const double baseline = 500 - 22 * row;
-        blocks.push_back(block("15 Jan 24", 40, 77, baseline));
-        blocks.push_back(block("VIS CORNER SHOP", 100, 180, baseline));
-        blocks.push_back(block("14.19", 369, 389, baseline));
-        blocks.push_back(block("3,866.82", 522, 554, baseline));
-        blocks.push_back(block("LONDON", 100, 135, baseline - 10));
-    }
+    std::vector<TPdfTextBlock> blocks = cardRows(4);
     const double baseline = 500 - 22 * 4;
     blocks.push_back(block("CR FENWICK & HALL LTD SALARY", 100, 239, baseline));
     if (c.paidIn)

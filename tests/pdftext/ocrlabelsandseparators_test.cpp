@@ -125,11 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrGroupSlips, ::testing::Values(
 // A block from its left and right edges and its baseline, in points.
 TPdfTextBlock block(const char* text, double left, double right, double baseline)
 {
-    TPdfTextBlock b;
-    b.text = QString::fromUtf8(text);
-    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
-    b.ocrConfidence = 90;
-    return b;
+    return OcrTestBlock(text, left, right, baseline, 90);
 }
 
 TEST(OcrMisreadDecimalMarkTest, ADashForTheMarkInAColumnOfAmounts)

@@ -12,11 +12,7 @@ namespace {
 
 TPdfTextBlock block(const char* text, double left, double right, double baseline)
 {
-    TPdfTextBlock b;
-    b.text = QString::fromUtf8(text);
-    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
-    b.ocrConfidence = 92;
-    return b;
+    return OcrTestBlock(text, left, right, baseline, 92);
 }
 
 // A row of a checking account: date, description, amount, balance.

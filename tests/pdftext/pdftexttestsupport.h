@@ -4,6 +4,7 @@
 
 #include "common/pdfwriter.h"
 #include "ocr/ocrtypes.h"
+#include "pdftext/textblocks.h"
 #include "pdftext/textpage.h"
 #include "textvalues/formatsettings.h"
 
@@ -22,6 +23,17 @@ inline void PrintTo(const QString& text, std::ostream* os)
 }
 
 using TPageList = std::vector<std::unique_ptr<TPage>>;
+
+// A block of text read by OCR, 8 points tall: its left and right edges and
+// its baseline in points.
+inline TPdfTextBlock OcrTestBlock(const char* text, double left, double right, double baseline, float confidence)
+{
+    TPdfTextBlock b;
+    b.text = QString::fromUtf8(text);
+    b.bounds = {left, baseline, right, baseline, left, baseline + 8, right, baseline + 8};
+    b.ocrConfidence = confidence;
+    return b;
+}
 
 // A word as the OCR engine gives it: its box in pixels of the page bitmap.
 inline TOcrWord OcrTestWord(const char* text, TPixelBox box, int baseline, int line, float confidence)
