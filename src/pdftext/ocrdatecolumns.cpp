@@ -28,13 +28,9 @@ struct TDateForm {
     bool endsInSeparator = false;
 };
 
-struct TDateColumn {
+struct TDateColumn : TOcrDateColumnForm {
     int runs = 0;
     std::map<int, QString> byTop;  // the column's dates, top down
-    std::map<QChar, int> separators;
-    int ending = 0;  // dates without a year that end in their separator
-    int yearless = 0;
-    std::map<QString, int> shapes;  // "dddd-dd-dd": digits as 'd', separators as printed
 
     // The shape most of the column's dates have.
     QString Shape() const
@@ -136,7 +132,25 @@ std::optional<QString> dateInShape(const QString& word, const QString& shape)
     return readsAsDate(text) ? std::optional<QString>(text) : std::nullopt;
 }
 
-std::map<int, TDateColumn> dateColumns(const TPage& page)
+// The date column a run starting at left stands in: the one whose edge it
+// shares, or else the nearest within kOcrEdgeJitter. A word that reads as
+// an amount ("16,02" for "16.02.") was not put on its column's edge
+// (ocrcolumnedges.h) and may start a point or two off it.
+std::map<int, TDateColumn>::const_iterator columnAt(const std::map<int, TDateColumn>& columns, int left)
+{
+    const auto exact = columns.find(left);
+    if (exact != columns.end())
+        return exact;
+    auto nearest = columns.end();
+    for (auto it = columns.begin(); it != columns.end(); ++it) {
+        const int distance = std::abs(it->first - left);
+        if (distance <= kOcrEdgeJitter && (nearest == columns.end() || distance < std::abs(nearest->first - left)))
+            nearest = it;
+    }
+    return nearest;
+}
+
+std::map<int, TDateColumn> datesByEdge(const TPage& page)
 {
     std::map<int, TDateColumn> columns;
     for (const std::unique_ptr<TTextElement>& run : page.Texts) {
@@ -155,13 +169,46 @@ std::map<int, TDateColumn> dateColumns(const TPage& page)
                 ++column.ending;
         }
     }
-    for (auto it = columns.begin(); it != columns.end();) {
-        if (it->second.runs < kDateColumnRuns)
-            it = columns.erase(it);
-        else
-            ++it;
+    return columns;
+}
+
+// The page's date columns: the edges where it prints kDateColumnRuns
+// dates or more, and the columns earlier pages showed (seen) where it
+// prints fewer, with the dates it prints there.
+std::map<int, TDateColumn> dateColumns(const TPage& page, const TOcrDateColumnsSeen& seen)
+{
+    const std::map<int, TDateColumn> all = datesByEdge(page);
+    std::map<int, TDateColumn> columns;
+    for (const auto& [edge, column] : all) {
+        if (column.runs >= kDateColumnRuns)
+            columns[edge] = column;
+    }
+    for (const auto& [edge, form] : seen) {
+        if (columnAt(columns, edge) != columns.end())
+            continue;
+        TDateColumn column;
+        static_cast<TOcrDateColumnForm&>(column) = form;
+        if (const auto own = columnAt(all, edge); own != all.end())
+            column.byTop = own->second.byTop;
+        columns[edge] = column;
     }
     return columns;
+}
+
+// Adds the columns the page showed of its own to seen.
+void remember(const TPage& page, TOcrDateColumnsSeen& seen)
+{
+    for (const auto& [edge, column] : datesByEdge(page)) {
+        if (column.runs < kDateColumnRuns)
+            continue;
+        TOcrDateColumnForm& form = seen[edge];
+        for (const auto& [separator, count] : column.separators)
+            form.separators[separator] += count;
+        for (const auto& [shape, count] : column.shapes)
+            form.shapes[shape] += count;
+        form.ending += column.ending;
+        form.yearless += column.yearless;
+    }
 }
 
 // A date with one digit no calendar holds ("61-03-2024"), mended from the
@@ -184,24 +231,6 @@ std::optional<QString> mendedImpossibleDate(const TTextElement& run, const TDate
     return OcrImpossibleDateMended(run.Value(), column.Shape(), above, below, dates);
 }
 
-// The date column a run starting at left stands in: the one whose edge it
-// shares, or else the nearest within kOcrEdgeJitter. A word that reads as
-// an amount ("16,02" for "16.02.") was not put on its column's edge
-// (ocrcolumnedges.h) and may start a point or two off it.
-std::map<int, TDateColumn>::const_iterator columnAt(const std::map<int, TDateColumn>& columns, int left)
-{
-    const auto exact = columns.find(left);
-    if (exact != columns.end())
-        return exact;
-    auto nearest = columns.end();
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        const int distance = std::abs(it->first - left);
-        if (distance <= kOcrEdgeJitter && (nearest == columns.end() || distance < std::abs(nearest->first - left)))
-            nearest = it;
-    }
-    return nearest;
-}
-
 // The edge of another date column that the run reaches over, if any.
 std::optional<int> columnInside(const TTextElement& run, const std::map<int, TDateColumn>& columns)
 {
@@ -216,7 +245,14 @@ std::optional<int> columnInside(const TTextElement& run, const std::map<int, TDa
 
 int RepairOcrDateColumns(TPage& page)
 {
-    const std::map<int, TDateColumn> columns = dateColumns(page);
+    TOcrDateColumnsSeen none;
+    return RepairOcrDateColumns(page, none);
+}
+
+int RepairOcrDateColumns(TPage& page, TOcrDateColumnsSeen& seen)
+{
+    const std::map<int, TDateColumn> columns = dateColumns(page, seen);
+    remember(page, seen);
     if (columns.empty())
         return 0;
     int changed = 0;

@@ -16,10 +16,35 @@
 // For pages read by OCR only, once their column edges are aligned
 // (ocrcolumnedges.h): a page's own text says what it says.
 
+#include <QChar>
+#include <QString>
+
+#include <map>
+
 class TPage;
 
 constexpr int kDateColumnRuns = 3;
 
-// Repairs and splits the runs of page as above; returns how many runs it
-// changed.
+// How a column prints its dates, counted over its dates: the separators,
+// how many of the dates without a year end in theirs ("13.02."), and their
+// shapes ("dddd-dd-dd": digits as 'd', separators as printed).
+struct TOcrDateColumnForm {
+    std::map<QChar, int> separators;
+    int ending = 0;
+    int yearless = 0;
+    std::map<QString, int> shapes;
+};
+
+// The date columns of the pages read so far, by left edge. A page that
+// prints too few dates to show a column of its own (a statement's last
+// page of two rows) has the columns the pages before it showed: a
+// statement prints its pages alike.
+using TOcrDateColumnsSeen = std::map<int, TOcrDateColumnForm>;
+
+// Repairs and splits the runs of page as above, with the columns seen on
+// earlier pages, and adds the page's own columns to seen; returns how many
+// runs it changed.
+int RepairOcrDateColumns(TPage& page, TOcrDateColumnsSeen& seen);
+
+// The same for a page read alone.
 int RepairOcrDateColumns(TPage& page);

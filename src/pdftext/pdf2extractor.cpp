@@ -105,6 +105,8 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
     const TOcrSettings ocr = OcrSettings();
     const int readers = readersFor(*document, count, ocr);
     TPageReadAhead reader(std::move(document), fileName, *password, count, readers, ocr);
+    // Pages read by OCR learn their date columns from the pages before.
+    TOcrDateColumnsSeen dateColumnsSeen;
     // Elements are typed as they are made, with the process-wide date and
     // number rules: that stays on this thread, in page order.
     while (std::optional<TReadPage> read = reader.Next()) {
@@ -127,7 +129,7 @@ void extract(const QString& fileName, std::vector<std::unique_ptr<TPage>>& pages
         TPage& added = *pages.emplace_back(std::move(page));
         AddPageBlocks(added, read->blocks);
         if (added.ReadByOcr)
-            RepairOcrDateColumns(added);
+            RepairOcrDateColumns(added, dateColumnsSeen);
     }
     qCDebug(lcExtractor) << "extract done";
 }

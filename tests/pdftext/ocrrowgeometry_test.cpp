@@ -306,6 +306,29 @@ TEST_F(OcrPageRunsTest, DatesOfADateColumnReadWithCommasAreTheColumnsDates)
     EXPECT_EQ(page.At(next)->Top, joined->Top);
 }
 
+TEST_F(OcrPageRunsTest, APageOfFewDatesHasTheColumnsThePagesBeforeItShowed)
+{
+    TOcrDateColumnsSeen seen;
+    int top = 100;
+    for (const char* date : {"01.02.", "02.02.", "05.02."}) {
+        add(date, 40, 22, top);
+        top += 30;
+    }
+    EXPECT_EQ(RepairOcrDateColumns(page, seen), 0);
+
+    // The last page: two rows, one date read with a comma.
+    TPage last;
+    last.Add(std::make_unique<TTextElement>(QStringLiteral("29.02."), 100, 40, 8, 22));
+    TTextElement* comma = last.Add(std::make_unique<TTextElement>(QStringLiteral("29,02"), 130, 41, 8, 22));
+    TPage alone;
+    TTextElement* unseen = alone.Add(std::make_unique<TTextElement>(QStringLiteral("29,02"), 130, 41, 8, 22));
+
+    EXPECT_EQ(RepairOcrDateColumns(last, seen), 1);
+    EXPECT_EQ(comma->Value(), QStringLiteral("29.02."));
+    EXPECT_EQ(RepairOcrDateColumns(alone), 0);
+    EXPECT_EQ(unseen->Value(), QStringLiteral("29,02"));
+}
+
 TEST_F(OcrPageRunsTest, ASeparatorReadAsADigitInAColumnOfFullDates)
 {
     int top = 100;
