@@ -201,29 +201,33 @@ std::optional<QString> withEqualsForMinus(const QString& text, const TSignPlaces
 // minus dropped from a column of signed amounts turns one row.
 QString withoutDoubtfulDash(const TOcrWord& word, const TSignPlaces& signs)
 {
+    // A dash after figures is a minus or a speck, read long or not
+    // ("50,12—"): never a dash of prose.
+    static const QRegularExpression longDash(QStringLiteral("(?<=\\d)[\u2013\u2014]$"));
+    const QString text = QString(word.text).replace(longDash, QStringLiteral("-"));
     static const QRegularExpression beforeLetter(QStringLiteral("^[-~_.,:;'\"‘’“”„`°*]+(?=\\p{L})"));
-    if (beforeLetter.match(word.text).hasMatch())
-        return QString(word.text).remove(beforeLetter);
-    if (const std::optional<QString> oneSign = withOneSign(word.text, signs))
+    if (beforeLetter.match(text).hasMatch())
+        return QString(text).remove(beforeLetter);
+    if (const std::optional<QString> oneSign = withOneSign(text, signs))
         return *oneSign;
-    if (const std::optional<QString> minus = withEqualsForMinus(word.text, signs))
+    if (const std::optional<QString> minus = withEqualsForMinus(text, signs))
         return *minus;
     if (word.confidence >= kSpeckConfidence)
-        return word.text;
+        return text;
     static const QRegularExpression afterNumber(QStringLiteral("(?<=\\d)-+$"));
-    if (word.text.endsWith(u'-')) {
-        if (signs.after && !word.text.endsWith(QStringLiteral("--")))
-            return word.text;
-        return QString(word.text).remove(afterNumber);
+    if (text.endsWith(u'-')) {
+        if (signs.after && !text.endsWith(QStringLiteral("--")))
+            return text;
+        return QString(text).remove(afterNumber);
     }
-    if (!word.text.startsWith(u'-'))
-        return word.text;
+    if (!text.startsWith(u'-'))
+        return text;
     qsizetype dashes = 0;
-    while (dashes < word.text.size() && word.text[dashes] == u'-')
+    while (dashes < text.size() && text[dashes] == u'-')
         ++dashes;
     if (dashes == 1 && signs.before)
-        return word.text;
-    return dashes < word.text.size() && word.text[dashes].isDigit() ? word.text.mid(dashes) : word.text;
+        return text;
+    return dashes < text.size() && text[dashes].isDigit() ? text.mid(dashes) : text;
 }
 
 // Two dates side by side are two columns (a booking and a value date), however

@@ -293,11 +293,12 @@ TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
         word("-45.00", 1100, 600, 1230, 640, 2, 90),
         word("-", 1000, 720, 1008, 728, 3, 90),         // as tall as wide: a speck, not a dash
         word("7.25", 1100, 700, 1200, 740, 3, 90),
+        word("33.50\xE2\x80\x94", 1100, 800, 1300, 840, 4, 10),  // read long: a dash all the same
     };
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
-    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25"}));
+    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25", "33.50"}));
 }
 
 TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
