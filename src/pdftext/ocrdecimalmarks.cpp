@@ -115,8 +115,9 @@ void RestoreLostDecimalMarks(std::vector<TPdfTextBlock>& blocks, QChar decimalMa
     for (TPdfTextBlock& candidate : blocks) {
         if (!bareNumber().match(candidate.text).hasMatch() || !OcrStandsInAmountColumn(blocks, candidate))
             continue;
-        if (markReadAsDigit(blocks, candidate)) {
-            candidate.text = WithDecimalMarkForDigit(candidate.text, decimalMark);
+        const QString forDigit = WithDecimalMarkForDigit(candidate.text, decimalMark);
+        if (forDigit != candidate.text && markReadAsDigit(blocks, candidate)) {
+            candidate.text = forDigit;
             // The mark was inferred, not read: the row is shown for review.
             candidate.ocrConfidence = 0;
         } else {

@@ -242,8 +242,10 @@ TEST(OcrLostDecimalMarkTest, AMarkReadAsADigitWhereTheInkHoldsNoMoreCharacters)
         block("40,17", 506, 529, 670),
         block("35725", 506, 529, 660),   // five characters' ink: the comma read as 7
         block("13900", 501, 529, 650),   // six characters' ink: the comma lost
+        block("041", 515, 529, 640),     // three characters' ink, too few digits for a mark in their place
     };
     RestoreLostDecimalMarks(blocks, u',');
+    EXPECT_EQ(blocks[6].text, QStringLiteral("0,41"));
     EXPECT_EQ(blocks[4].text, QStringLiteral("35,25"));
     EXPECT_EQ(blocks[4].ocrConfidence, 0);
     EXPECT_EQ(blocks[5].text, QStringLiteral("139,00"));
