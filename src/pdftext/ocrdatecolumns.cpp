@@ -172,12 +172,11 @@ std::map<int, TDateColumn> datesByEdge(const TPage& page)
     return columns;
 }
 
-// The page's date columns: the edges where it prints kDateColumnRuns
-// dates or more, and the columns earlier pages showed (seen) where it
-// prints fewer, with the dates it prints there.
-std::map<int, TDateColumn> dateColumns(const TPage& page, const TOcrDateColumnsSeen& seen)
+// The page's date columns (all: its dates by edge): the edges where it
+// prints kDateColumnRuns dates or more, and the columns earlier pages
+// showed (seen) where it prints fewer, with the dates it prints there.
+std::map<int, TDateColumn> dateColumns(const std::map<int, TDateColumn>& all, const TOcrDateColumnsSeen& seen)
 {
-    const std::map<int, TDateColumn> all = datesByEdge(page);
     std::map<int, TDateColumn> columns;
     for (const auto& [edge, column] : all) {
         if (column.runs >= kDateColumnRuns)
@@ -195,10 +194,11 @@ std::map<int, TDateColumn> dateColumns(const TPage& page, const TOcrDateColumnsS
     return columns;
 }
 
-// Adds the columns the page showed of its own to seen.
-void remember(const TPage& page, TOcrDateColumnsSeen& seen)
+// Adds the columns the page showed of its own (all: its dates by edge) to
+// seen.
+void remember(const std::map<int, TDateColumn>& all, TOcrDateColumnsSeen& seen)
 {
-    for (const auto& [edge, column] : datesByEdge(page)) {
+    for (const auto& [edge, column] : all) {
         if (column.runs < kDateColumnRuns)
             continue;
         TOcrDateColumnForm& form = seen[edge];
@@ -251,8 +251,9 @@ int RepairOcrDateColumns(TPage& page)
 
 int RepairOcrDateColumns(TPage& page, TOcrDateColumnsSeen& seen)
 {
-    const std::map<int, TDateColumn> columns = dateColumns(page, seen);
-    remember(page, seen);
+    const std::map<int, TDateColumn> datesOfThePage = datesByEdge(page);
+    const std::map<int, TDateColumn> columns = dateColumns(datesOfThePage, seen);
+    remember(datesOfThePage, seen);
     if (columns.empty())
         return 0;
     int changed = 0;

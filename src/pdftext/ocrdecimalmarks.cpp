@@ -34,11 +34,6 @@ constexpr std::size_t kAmountsForAWidth = 3;
 constexpr double kSameLengthBelow = 0.5;
 constexpr double kSameLengthAbove = 0.3;
 
-double widthOf(const TPdfTextBlock& block)
-{
-    return BlockRight(block) - BlockLeft(block);
-}
-
 // The width of one character of the amounts ending where candidate ends
 // (the median of their widths over their lengths), or 0 when too few
 // amounts end there.
@@ -49,7 +44,7 @@ double characterWidth(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBl
     for (const TPdfTextBlock& other : blocks) {
         if (&other != &candidate && std::fabs(BlockRight(other) - right) <= kOcrRightEdgeJitter
             && hasTwoDecimals(other.text))
-            widths.push_back(widthOf(other) / static_cast<double>(other.text.size()));
+            widths.push_back(BlockWidth(other) / static_cast<double>(other.text.size()));
     }
     if (widths.size() < kAmountsForAWidth)
         return 0;
@@ -64,7 +59,7 @@ bool markReadAsDigit(const std::vector<TPdfTextBlock>& blocks, const TPdfTextBlo
     const double width = characterWidth(blocks, candidate);
     if (!(width > 0))
         return false;
-    const double printed = widthOf(candidate) / width;
+    const double printed = BlockWidth(candidate) / width;
     const auto read = static_cast<double>(candidate.text.size());
     return printed >= read - kSameLengthBelow && printed <= read + kSameLengthAbove;
 }

@@ -1,7 +1,7 @@
 #include "pdftext/ocrdustwords.h"
 
+#include "pdftext/ocrblocklines.h"
 #include "pdftext/ocrdigits.h"
-#include "pdftext/ocrwordblocks.h"
 
 #include <QStringList>
 
@@ -34,34 +34,13 @@ bool looksLikeDust(const TPdfTextBlock& block)
         && !mayBePrintedAlone(block.text);
 }
 
-struct TLine {
-    double baseline;
-    std::vector<const TPdfTextBlock*> blocks;
-};
-
-std::vector<TLine> linesOf(const std::vector<TPdfTextBlock>& blocks)
-{
-    std::vector<const TPdfTextBlock*> sorted;
-    for (const TPdfTextBlock& block : blocks)
-        sorted.push_back(&block);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const TPdfTextBlock* a, const TPdfTextBlock* b) { return BlockBottom(*a) > BlockBottom(*b); });
-    std::vector<TLine> lines;
-    for (const TPdfTextBlock* block : sorted) {
-        if (lines.empty() || lines.back().baseline - BlockBottom(*block) > kOcrSameLine)
-            lines.push_back({BlockBottom(*block), {}});
-        lines.back().blocks.push_back(block);
-    }
-    return lines;
-}
-
 bool crosses(const TPdfTextBlock& block, double left, double right)
 {
     return BlockLeft(block) <= right + kColumnJitter && BlockRight(block) >= left - kColumnJitter;
 }
 
 // A line of a table beside the word, with nothing across its place.
-bool emptyRowBeside(const TLine& line, const TPdfTextBlock& word)
+bool emptyRowBeside(const TOcrBlockLine& line, const TPdfTextBlock& word)
 {
     if (line.blocks.size() < 2)
         return false;
@@ -70,7 +49,7 @@ bool emptyRowBeside(const TLine& line, const TPdfTextBlock& word)
     });
 }
 
-bool isDust(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
+bool isDust(const std::vector<TOcrBlockLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
 {
     if (lines[lineIndex].blocks.size() < 2)
         return false;
@@ -91,11 +70,11 @@ bool isAmountBlock(const TPdfTextBlock* block)
 // Right under a row's amount, on a line that prints no amount of its own
 // (the row's description going on): a column of amounts holds figures
 // there or nothing.
-bool underAnAmount(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
+bool underAnAmount(const std::vector<TOcrBlockLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
 {
     if (lineIndex == 0 || std::any_of(lines[lineIndex].blocks.begin(), lines[lineIndex].blocks.end(), isAmountBlock))
         return false;
-    const TLine& above = lines[lineIndex - 1];
+    const TOcrBlockLine& above = lines[lineIndex - 1];
     const double height = BlockHeight(word);
     if (above.baseline - lines[lineIndex].baseline > 2 * std::max(height, 1.0))
         return false;
@@ -111,9 +90,9 @@ constexpr int kColumnLinesEachSide = 4;
 // In a column of amounts (an amount stands across its place on a line
 // near it), on a row that prints an amount and its balance elsewhere: a
 // row has one amount, so the ink in the other column is no figure.
-bool besideTheRowsAmounts(const std::vector<TLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
+bool besideTheRowsAmounts(const std::vector<TOcrBlockLine>& lines, std::size_t lineIndex, const TPdfTextBlock& word)
 {
-    const TLine& line = lines[lineIndex];
+    const TOcrBlockLine& line = lines[lineIndex];
     if (std::count_if(line.blocks.begin(), line.blocks.end(), isAmountBlock) < 2)
         return false;
     const std::size_t first = lineIndex >= kColumnLinesEachSide ? lineIndex - kColumnLinesEachSide : 0;
@@ -133,11 +112,13 @@ bool besideTheRowsAmounts(const std::vector<TLine>& lines, std::size_t lineIndex
 
 std::vector<std::size_t> LeaveOutDustWords(std::vector<TPdfTextBlock>& blocks)
 {
-    const std::vector<TLine> lines = linesOf(blocks);
+    const std::vector<TOcrBlockLine> lines = OcrBlockLines(blocks);
     std::vector<const TPdfTextBlock*> dust;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         for (const TPdfTextBlock* block : lines[i].blocks) {
-            if (looksLikeDust(*block) && (isDust(lines, i, *block) || underAnAmount(lines, i, *block) || besideTheRowsAmounts(lines, i, *block)))
+            if (!looksLikeDust(*block))
+                continue;
+            if (isDust(lines, i, *block) || underAnAmount(lines, i, *block) || besideTheRowsAmounts(lines, i, *block))
                 dust.push_back(block);
         }
     }

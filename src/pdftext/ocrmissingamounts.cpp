@@ -1,6 +1,7 @@
 #include "pdftext/ocrmissingamounts.h"
 
 #include "pdftext/ocrdecimalmarks.h"
+#include "pdftext/ocrblocklines.h"
 #include "pdftext/ocrdigits.h"
 #include "pdftext/ocrmarkedamounts.h"
 #include "pdftext/ocrwordblocks.h"
@@ -32,11 +33,6 @@ struct TAmountColumn {
     std::vector<const TPdfTextBlock*> amounts;
 };
 
-struct TLine {
-    double baseline = 0;
-    std::vector<const TPdfTextBlock*> blocks;  // left to right
-};
-
 bool isAmount(const TPdfTextBlock& block)
 {
     return OcrIsAmountMarkedOrNot(block.text);
@@ -54,27 +50,6 @@ bool isDate(const QString& text)
 bool hasLetters(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
-}
-
-std::vector<TLine> linesOf(const std::vector<TPdfTextBlock>& blocks)
-{
-    std::vector<const TPdfTextBlock*> sorted;
-    for (const TPdfTextBlock& block : blocks)
-        sorted.push_back(&block);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TPdfTextBlock* a, const TPdfTextBlock* b) {
-        return BlockBottom(*a) > BlockBottom(*b);
-    });
-    std::vector<TLine> lines;
-    for (const TPdfTextBlock* block : sorted) {
-        if (lines.empty() || std::fabs(lines.back().baseline - BlockBottom(*block)) > kOcrSameLine)
-            lines.push_back({BlockBottom(*block), {}});
-        lines.back().blocks.push_back(block);
-    }
-    for (TLine& line : lines) {
-        std::stable_sort(line.blocks.begin(), line.blocks.end(),
-                         [](const TPdfTextBlock* a, const TPdfTextBlock* b) { return BlockLeft(*a) < BlockLeft(*b); });
-    }
-    return lines;
 }
 
 // The page's columns of amounts, left to right: amounts whose right edges
@@ -141,7 +116,7 @@ const TAmountColumn* amountColumnAround(const std::vector<TAmountColumn>& column
 }
 
 // The balance printed nearest above line index, if any.
-const TPdfTextBlock* balanceAbove(const std::vector<TLine>& lines, std::size_t index, const TAmountColumn& balances)
+const TPdfTextBlock* balanceAbove(const std::vector<TOcrBlockLine>& lines, std::size_t index, const TAmountColumn& balances)
 {
     for (std::size_t i = index; i-- > 0;) {
         for (const TPdfTextBlock* block : lines[i].blocks) {
@@ -168,12 +143,12 @@ qint64 centsOf(const QString& text)
 // Whether the right-most column holds running balances: on
 // kRowsShowingBalances rows or more, the row's one other amount is what
 // lies between the balance printed above and the row's own.
-bool holdsRunningBalances(const std::vector<TLine>& lines, const std::vector<TAmountColumn>& columns)
+bool holdsRunningBalances(const std::vector<TOcrBlockLine>& lines, const std::vector<TAmountColumn>& columns)
 {
     const TAmountColumn& balances = columns.back();
     std::optional<qint64> previous;
     int shown = 0;
-    for (const TLine& line : lines) {
+    for (const TOcrBlockLine& line : lines) {
         std::vector<const TPdfTextBlock*> amounts;
         for (const TPdfTextBlock* block : line.blocks) {
             if (isAmount(*block))
@@ -191,10 +166,10 @@ bool holdsRunningBalances(const std::vector<TLine>& lines, const std::vector<TAm
 
 // Where the stand-in goes on line, or nothing when the line is no row
 // that lost its amount (see the header).
-std::optional<TPdfTextBlock> standIn(const std::vector<TLine>& lines, std::size_t index,
+std::optional<TPdfTextBlock> standIn(const std::vector<TOcrBlockLine>& lines, std::size_t index,
                                      const std::vector<TAmountColumn>& columns, QChar decimalMark)
 {
-    const TLine& line = lines[index];
+    const TOcrBlockLine& line = lines[index];
     const TAmountColumn& balances = columns.back();
     if (line.blocks.size() < 3 || !isDate(line.blocks.front()->text))
         return std::nullopt;
@@ -236,7 +211,7 @@ void MarkMissingAmounts(std::vector<TPdfTextBlock>& blocks, QChar decimalMark)
     const std::vector<TAmountColumn> columns = amountColumns(blocks);
     if (columns.size() < 2)
         return;
-    const std::vector<TLine> lines = linesOf(blocks);
+    const std::vector<TOcrBlockLine> lines = OcrBlockLines(blocks);
     if (!holdsRunningBalances(lines, columns))
         return;
     // Decided on the blocks as read, then added.

@@ -42,6 +42,10 @@ inline double BlockRight(const TPdfTextBlock& block)
 {
     return std::max({block.bounds[0], block.bounds[2], block.bounds[4], block.bounds[6]});
 }
+inline double BlockWidth(const TPdfTextBlock& block)
+{
+    return BlockRight(block) - BlockLeft(block);
+}
 inline double BlockBottom(const TPdfTextBlock& block)
 {
     return std::min({block.bounds[1], block.bounds[3], block.bounds[5], block.bounds[7]});
