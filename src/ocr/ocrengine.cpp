@@ -5,6 +5,7 @@
 
 #include "ocr/ocrlanguages.h"
 #include "ocr/ocrleftovers.h"
+#include "ocr/ocrreversedprint.h"
 #include "ocr/ocrturnedwords.h"
 
 #include <leptonica/allheaders.h>
@@ -274,8 +275,9 @@ bool TOcrEngine::Start(const QString& languages, const QString& dataFolder, QStr
     // blocks of their own, which reads digits more surely than lines drawn
     // across the whole page; positions, not reading order, rebuild the rows.
     m_impl->api.SetPageSegMode(tesseract::PSM_AUTO);
-    // White on black print is rare on statements and trying it on every
-    // doubtful line costs a second reading of that line.
+    // Bands of light print on dark fill are turned before reading
+    // (ocrreversedprint.h); trying every doubtful line inverted as well
+    // would cost a second reading of that line.
     m_impl->api.SetVariable("tessedit_do_invert", "0");
     m_impl->dataFolder = dataFolder;
     m_impl->started = true;
@@ -293,7 +295,11 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
     if (!m_impl->started || !bitmap.IsValid())
         return page;
     switchOffEngineThreads();
-    TPixPtr pix = pixFromBitmap(bitmap);
+    TPixPtr pix;
+    {
+        const std::optional<TGreyBitmap> turned = WithReversedPrintTurned(bitmap);
+        pix = pixFromBitmap(turned ? *turned : bitmap);
+    }
     if (!pix)
         return page;
 

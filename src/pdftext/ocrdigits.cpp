@@ -108,6 +108,13 @@ QString OcrNumberText(const QString& word, QChar decimalMark)
     const QRegularExpressionMatch amountInBrackets = bracketedAmount.match(text);
     if (amountInBrackets.hasMatch() && isAmountShape(u'(' + amountInBrackets.captured(1) + u')'))
         return u'(' + amountInBrackets.captured(1) + u')';
+    // A closing brace after the decimals, with nothing opened before, is
+    // a stroke drawn against the column, such as the edge of the table's
+    // frame ("8,558.13}"): the same as ")", which other rows read it as.
+    static const QRegularExpression closedAmount(QStringLiteral("^(\\d[\\d.,' ]*)[}\\]]$"));
+    const QRegularExpressionMatch closed = closedAmount.match(text);
+    if (closed.hasMatch() && isAmountShape(closed.captured(1) + u')'))
+        return closed.captured(1) + u')';
     // A dotted date keeps its last dot: "05.02." lost to the rule above.
     if (word.endsWith(u'.') && isDottedDate(text + u'.'))
         return text + u'.';

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Words, OcrDigits, ::testing::Values(
     DigitCase{u"{92.57)", u'.', u"(92.57)"},  // a negative amount's brackets misread
     DigitCase{u"(1,092.57]", u'.', u"(1,092.57)"},
     DigitCase{u"17,5]", u',', u"17,51"},      // a 1 read as a bracket
+    DigitCase{u"8,558.13}", u'.', u"8,558.13)"},  // a frame's edge against the column
+    DigitCase{u"8.558,13]", u',', u"8.558,13)"},
     DigitCase{u"[REF]", u'.', u"[REF]"},
     // Names, references and words keep their letters.
     DigitCase{u"BOSTON", u'.', u"BOSTON"},
