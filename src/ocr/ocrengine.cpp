@@ -33,6 +33,12 @@ constexpr float kConfidenceWorthUpright = 55;
 constexpr std::size_t kWordsWorthUpright = 12;
 // Words this long are wider than tall when upright, whatever their font.
 constexpr qsizetype kLettersOfAWord = 3;
+// The light falling on a page is judged in tiles of this many inches
+// (40 pixels at 300 dpi), of at least kLeastLightTile pixels and
+// kLightTileCount pixels counted.
+constexpr double kLightTile = 0.133;
+constexpr int kLeastLightTile = 8;
+constexpr int kLightTileCount = 50;
 // Orientation is trusted from this confidence of the detector on.
 constexpr float kOrientationConfidence = 2.0F;
 
@@ -90,6 +96,19 @@ TPixPtr pixFromBitmap(const TGreyBitmap& bitmap)
     const int dpi = static_cast<int>(std::lround(bitmap.dpi));
     pixSetResolution(pix.get(), dpi, dpi);
     return pix;
+}
+
+// The page with its paper brought to white by the light around each part
+// of it: each small tile is scaled by its own mean grey, smoothed over its
+// neighbours. One threshold for the whole page, the engine's, then holds
+// everywhere: on a photographed page the paper in the shadow of the hand
+// is as dark as the print in the light, and on any scan faint figures and
+// heavy bold ones meet the same threshold in their own surroundings.
+TPixPtr evenlyLit(Pix* pix, double dpi)
+{
+    const int tile = std::max(kLeastLightTile, static_cast<int>(std::lround(dpi * kLightTile)));
+    // A threshold of 0 counts every pixel, print too, into its tile's mean.
+    return TPixPtr(pixBackgroundNorm(pix, nullptr, nullptr, tile, tile, 0, kLightTileCount, 255, 2, 1));
 }
 
 bool cancelRequested(void* flag, int)
@@ -302,6 +321,8 @@ TOcrPage TOcrEngine::Read(const TGreyBitmap& bitmap, const std::atomic<bool>* ca
     }
     if (!pix)
         return page;
+    if (TPixPtr even = evenlyLit(pix.get(), bitmap.dpi))
+        pix = std::move(even);
 
     l_float32 angle = 0;
     l_float32 confidence = 0;
