@@ -101,7 +101,8 @@ std::optional<TBounds> boundsOf(const QList<TParsedTransaction*>& rows, qsizetyp
 }
 
 // The dates that differ from date in one digit of its day, month or year
-// as printed with two, two and four digits, and fall within bounds.
+// as printed with two, two and four digits, and fall within bounds; a
+// month's digit may take the year next to it along.
 std::vector<int> oneDigitReadings(int day, const TBounds& bounds)
 {
     int y = 0;
@@ -120,12 +121,21 @@ std::vector<int> oneDigitReadings(int day, const TBounds& bounds)
                 continue;
             QString changed = printed;
             changed[k] = QChar(digit);
-            TDateTime date = 0;
-            if (!TryEncodeDate(changed.left(4).toInt(), changed.mid(4, 2).toInt(), changed.mid(6, 2).toInt(), date))
-                continue;
-            const int candidate = static_cast<int>(date);
-            if (candidate >= bounds.low && candidate <= bounds.high)
-                found.push_back(candidate);
+            // A statement that prints no year takes it from the month: a
+            // month misread moves the year with it ("04/13" on a card of
+            // December to January is April of the year before).
+            const bool monthDigit = k == 4 || k == 5;
+            for (const int yearShift : {0, -1, 1}) {
+                if (yearShift != 0 && !monthDigit)
+                    continue;
+                TDateTime date = 0;
+                if (!TryEncodeDate(changed.left(4).toInt() + yearShift, changed.mid(4, 2).toInt(),
+                                   changed.mid(6, 2).toInt(), date))
+                    continue;
+                const int candidate = static_cast<int>(date);
+                if (candidate >= bounds.low && candidate <= bounds.high)
+                    found.push_back(candidate);
+            }
         }
     }
     return found;

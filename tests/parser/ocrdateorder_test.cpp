@@ -90,6 +90,28 @@ TEST(OcrDateOrder, TheLastRowIsBoundedByItsNeighbourAndThePeriod)
     EXPECT_FALSE(rows.front()->OcrConfidence().dateOutOfOrder);
 }
 
+TEST(OcrDateOrder, AMonthMisreadOnAStatementWithoutYearsTakesItsYearAlong)
+{
+    // A card of December to January printing "01/13" read as "04/13": the
+    // year taken from the month made it April of the year before. One
+    // printed digit, the month's, puts it back between its neighbours.
+    const std::vector<TDateTime> read {EncodeDate(2023, 12, 28), EncodeDate(2024, 1, 4), EncodeDate(2024, 1, 8),
+                                       EncodeDate(2023, 4, 13), EncodeDate(2024, 1, 14), EncodeDate(2024, 1, 19)};
+    std::vector<std::unique_ptr<TParsedTransaction>> owned;
+    QList<TParsedTransaction*> rows;
+    for (const TDateTime date : read) {
+        owned.push_back(std::make_unique<TParsedTransaction>());
+        owned.back()->SetDate(date);
+        TOcrConfidence sure;
+        sure.date = kSure;
+        owned.back()->SetOcrConfidence(sure);
+        rows.append(owned.back().get());
+    }
+    MendOcrDatesOutOfOrder(rows, {EncodeDate(2023, 12, 20), EncodeDate(2024, 1, 19)});
+    EXPECT_EQ(rows[3]->Date(), EncodeDate(2024, 1, 13));
+    EXPECT_TRUE(rows[3]->OcrConfidence().dateOutOfOrder);
+}
+
 TEST(OcrDateOrder, ACardIsListedByTheDaysItsRowsWereMade)
 {
     // Made on the day first, posted on the day second (0: none printed).
