@@ -122,7 +122,7 @@ QString OcrNamedMonthDateText(const QString& text)
     // Dust, a day of one or two characters, a separator, three or more
     // letters, then perhaps a year of two or four characters, and dust.
     static const QRegularExpression shape(QStringLiteral(
-        "^([_.,:;'‘’`~°*\"-]*)([0-9OoQDlIi|!ZzSsGbBgq]{1,2})([ .:;,'‘’“”`_~°*\"/-]*)(\\p{L}{3,9})"
+        "^([_.,:;'‘’“”„`~°*\"-]*)([0-9OoQDlIi|!ZzSsGbBgq]{1,2})([ .:;,'‘’“”`_~°*\"/-]*)(\\p{L}{3,9})"
         "(?:([ .:;,'‘’`_~°*\"/-]*)([0-9OoQDlIi|!ZzSsGbBgq]{4}|[0-9OoQDlIi|!ZzSsGbBgq]{2}))?([.,:;'‘’`~°*\"_-]*)$"));
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch())

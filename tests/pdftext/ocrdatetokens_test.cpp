@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Misread, OcrMonthDates, ::testing::Values(
     MonthDateCase{u"2l DEC 2O23", u"21 DEC 2023"},
     MonthDateCase{u"05 Jan 24°", u"05 Jan 24"},     // a speck after the year
     MonthDateCase{u"_30DEC", u"30DEC"},             // dust before the day
+    MonthDateCase{u"\u201C11 Jan 24", u"11 Jan 24"},   // a quote speck before it
     MonthDateCase{u"27:-DEC", u"27-DEC"},           // a speck beside the dash
     MonthDateCase{u"27 DEG.", u"27 DEC."},          // one letter of the month
     MonthDateCase{u"14 Fcb 2024", u"14 Feb 2024"},
