@@ -48,6 +48,11 @@ bool holdsLetterOrDigit(const QString& text)
 // or a letter ("1" of a few pixels between two columns).
 constexpr double kSpeckHeight = 0.4;
 
+// A character read off a smudge: its box this many times as wide as tall,
+// and the engine less sure of it than kSureSmudge.
+constexpr double kSmudgeShape = 1.5;
+constexpr float kSureSmudge = 80;
+
 // A dash is at least this many times as wide as it is tall.
 constexpr int kDashShape = 2;
 
@@ -66,6 +71,11 @@ bool isDust(const TOcrWord& word, int lineHeight)
             return true;
         return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
     }
+    // One character in a box far wider than tall is a smudge: no letter or
+    // digit of print is shaped so ("8" read off a blot between columns).
+    const int width = word.box.right - word.box.left;
+    if (word.text.size() == 1 && width > kSmudgeShape * height && word.confidence < kSureSmudge)
+        return true;
     const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });
     return !digits && word.text.size() <= 2 && word.confidence < kSpeckConfidence;
 }

@@ -284,6 +284,27 @@ TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
     EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
 }
 
+TEST(OcrWordBlocksTest, ACharacterReadOffASmudgeIsDust)
+{
+    // A blot under a description, read as one wide "8", would stand in the
+    // row as a cell of its own; a real "8" or "W" is no wider than tall.
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = {
+        word("Betaalpas", 380, 400, 550, 434, 0, 91),
+        word("8", 1360, 410, 1418, 434, 0, 60),      // 58 x 24 pixels
+        word("Terminal", 380, 500, 540, 534, 1, 93),
+        word("8", 560, 500, 580, 534, 1, 60),        // 20 x 34: a digit
+        word("W", 380, 600, 410, 634, 2, 70),
+        word("8", 1360, 710, 1418, 734, 3, 95),      // wide, but the engine is sure of it
+    };
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    EXPECT_EQ(texts, QStringList({"Betaalpas", "Terminal 8", "W", "8"}));
+}
+
 TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
 {
     TOcrPage page;
