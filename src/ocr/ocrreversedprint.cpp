@@ -39,12 +39,11 @@ struct TCellGrid {
     int cell = 1;
     int columns = 0;
     int rows = 0;
-    std::vector<std::uint8_t> mean;  // columns * rows cell means
+    std::vector<std::uint8_t> mean;  // columns * rows cell means, row by row
 
-    std::uint8_t at(int column, int row) const
+    std::size_t indexOf(int column, int row) const
     {
-        return mean[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)
-                    + static_cast<std::size_t>(column)];
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
     }
 };
 
@@ -65,8 +64,7 @@ TCellGrid cellMeans(const TGreyBitmap& page, int cell)
         }
         const std::uint32_t area = static_cast<std::uint32_t>(cell) * static_cast<std::uint32_t>(cell);
         for (int column = 0; column < grid.columns; ++column)
-            grid.mean[static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns)
-                      + static_cast<std::size_t>(column)]
+            grid.mean[grid.indexOf(column, row)]
                 = static_cast<std::uint8_t>(sums[static_cast<std::size_t>(column)] / area);
     }
     return grid;
@@ -102,8 +100,7 @@ std::vector<TDarkGroup> darkGroups(const TCellGrid& grid, int darkBelow)
     std::vector<std::pair<int, int>> stack;
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
-            const std::size_t index = static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns)
-                + static_cast<std::size_t>(column);
+            const std::size_t index = grid.indexOf(column, row);
             if (seen[index] || grid.mean[index] >= darkBelow)
                 continue;
             TDarkGroup group {column, row, column, row};
@@ -120,8 +117,7 @@ std::vector<TDarkGroup> darkGroups(const TCellGrid& grid, int darkBelow)
                 for (const auto& [nx, ny] : next) {
                     if (nx < 0 || ny < 0 || nx >= grid.columns || ny >= grid.rows)
                         continue;
-                    const std::size_t at = static_cast<std::size_t>(ny) * static_cast<std::size_t>(grid.columns)
-                        + static_cast<std::size_t>(nx);
+                    const std::size_t at = grid.indexOf(nx, ny);
                     if (!seen[at] && grid.mean[at] < darkBelow) {
                         seen[at] = true;
                         stack.emplace_back(nx, ny);
