@@ -28,7 +28,8 @@ QString OcrMarkedAmountText(const QString& text, QChar decimalMark)
     // figures or right after them.
     // A currency sign before the figures ("$11,663.82 CR") stays theirs.
     static const QRegularExpression marked(QStringLiteral(
-        "^([$€£]?)([-(]?[\\d.,:;'`‘’ ]*\\d)[\\s.,:;'`‘’_~-]*(CR|DR|Cr|Dr|cr|dr|C|D|H|S)[\\s.,:;'`‘’_~-]*$"));
+        "^([$€£]?)([-(]?[\\d.,:;'`‘’ ]*\\d)[\\s.,:;'`‘’“”\"°*_~-]*(CR|DR|Cr|Dr|cr|dr|C|D|H|S)"
+        "[\\s.,:;'`‘’“”\"°*_~-]*$"));
     const QRegularExpressionMatch match = marked.match(text);
     if (!match.hasMatch())
         return text;

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, OcrMarkedAmounts, ::testing::Values(
     MarkedCase{u"2,024.70 Cr -", u'.', u"2,024.70 Cr"},
     MarkedCase{u"99,90 D", u',', u"99,90 D"},
     MarkedCase{u"$11,663.82 CR’", u'.', u"$11,663.82 CR"},
+    MarkedCase{u"10,736.01°Cr", u'.', u"10,736.01 Cr"},   // a degree speck before the mark
     // Not an amount with a mark: as read.
     MarkedCase{u"BP 5 D", u'.', u"BP 5 D"},
     MarkedCase{u"CARD 3318 C", u'.', u"CARD 3318 C"},
