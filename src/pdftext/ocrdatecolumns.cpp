@@ -231,6 +231,32 @@ std::optional<QString> mendedImpossibleDate(const TTextElement& run, const TDate
     return OcrImpossibleDateMended(run.Value(), column.Shape(), above, below, dates);
 }
 
+// A date whose separators OCR lost ("0216" for "02/16"): figures alone, as
+// many as the column's dates print, in the column's shape. Figures alone
+// may as well be a check number on the same edge in another table, so the
+// column's dates must stand right above and below the run.
+std::optional<QString> dateWithSeparatorsRestored(const TTextElement& run, const TDateColumn& column)
+{
+    const QString& text = run.Value();
+    const QString shape = column.Shape();
+    if (text.isEmpty() || shape.count(u'd') != text.size()
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    const double reach = kDateNeighbourReach * run.Height;
+    const auto below = column.byTop.upper_bound(run.Top);
+    auto above = column.byTop.lower_bound(run.Top);
+    if (below == column.byTop.end() || above == column.byTop.begin() || below->first - run.Top > reach
+        || run.Top - (--above)->first > reach)
+        return std::nullopt;
+    QString date = shape;
+    qsizetype next = 0;
+    for (QChar& c : date) {
+        if (c == u'd')
+            c = text[next++];
+    }
+    return readsAsDate(date) ? std::optional<QString>(date) : std::nullopt;
+}
+
 // The edge of another date column that the run reaches over, if any.
 std::optional<int> columnInside(const TTextElement& run, const std::map<int, TDateColumn>& columns)
 {
@@ -266,6 +292,8 @@ int RepairOcrDateColumns(TPage& page, TOcrDateColumnsSeen& seen)
         std::optional<QString> date = dateInShape(run.Value(), column->second.Shape());
         if (!date)
             date = dateInForm(run.Value(), form);
+        if (!date)
+            date = dateWithSeparatorsRestored(run, column->second);
         if (date) {
             run.SetValue(*date);
             ++changed;

@@ -9,7 +9,10 @@
 // the edge) that reads as a day and a month with doubtful separators is a
 // date of the column's form, and a run of the length of the column's
 // dates with a digit where they have a separator ("2024-03212") is a date
-// of their shape. And where the engine ran two date columns into one run
+// of their shape, as is a run of the figures alone ("0216" for "02/16")
+// between two of the column's dates within kDateNeighbourReach of its
+// height (figures alone on the edge of a column of check numbers stay).
+// And where the engine ran two date columns into one run
 // across a speck between them ("08.02. 7 08,02"), the run is split at the
 // second column's edge again.
 //
@@ -24,6 +27,7 @@
 class TPage;
 
 constexpr int kDateColumnRuns = 3;
+constexpr double kDateNeighbourReach = 2.5;
 
 // How a column prints its dates, counted over its dates: the separators,
 // how many of the dates without a year end in theirs ("13.02."), and their

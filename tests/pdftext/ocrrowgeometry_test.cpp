@@ -345,6 +345,32 @@ TEST_F(OcrPageRunsTest, ASeparatorReadAsADigitInAColumnOfFullDates)
     EXPECT_EQ(longer->Value(), QStringLiteral("2024-03-132"));
 }
 
+TEST_F(OcrPageRunsTest, FiguresAloneBetweenTheColumnsDatesAreADateThatLostItsSeparator)
+{
+    // A table of checks paid: check numbers on 44, the date paid on 150.
+    // The same page's rows print their dates on 44 too, further down.
+    int top = 100;
+    for (const char* date : {"02/01", "02/05", "02/07"}) {
+        add(date, 150, 20, top);
+        add("1041", 44, 18, top);
+        top += 12;
+    }
+    TTextElement* lost = add("0216", 150, 20, top);
+    TTextElement* check = add("1012", 44, 18, top);
+    add("02/21", 150, 20, top + 12);
+    for (const char* date : {"02/16", "02/20", "02/22"}) {
+        add(date, 44, 21, top + 100);
+        top += 12;
+    }
+    // Figures alone with no dates of the column right around them stay.
+    TTextElement* apart = add("0219", 150, 20, 400);
+
+    EXPECT_EQ(RepairOcrDateColumns(page), 1);
+    EXPECT_EQ(lost->Value(), QStringLiteral("02/16"));
+    EXPECT_EQ(check->Value(), QStringLiteral("1012"));
+    EXPECT_EQ(apart->Value(), QStringLiteral("0219"));
+}
+
 TEST_F(OcrPageRunsTest, ADateNoCalendarHoldsTakesTheDigitItsNeighboursAllow)
 {
     // The first row's date read with a speck before it and a 6 for its 0;
