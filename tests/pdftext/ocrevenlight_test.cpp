@@ -13,30 +13,13 @@
 
 #include "pdftexttestsupport.h"
 
-#include "common/testpaths.h"
-#include "pdftext/ocrpages.h"
-#include "pdftext/pdf2extractor.h"
-#include "pdftext/textelement.h"
-
-#include <QStringList>
-
 namespace {
 
 class OcrEvenLightTest : public TTextRulesTest {};
 
 TEST_F(OcrEvenLightTest, AmountsInTheShadeOfAPhotographedPageReadAsPrinted)
 {
-    TOcrSettings settings;
-    settings.mode = TOcrMode::Auto;
-    settings.languages = QStringLiteral("eng");
-    const TScopedOcrSettings scoped(std::move(settings));
-    TPageList pages;
-    TPDF2Extractor::Process(testpaths::dataFile(QStringLiteral("scan_photo_shade.pdf")), pages);
-    ASSERT_EQ(pages.size(), 1U);
-    ASSERT_TRUE(pages.front()->ReadByOcr);
-    QStringList values;
-    for (const auto& element : pages.front()->Texts)
-        values << element->Value();
+    const QStringList values = OcrValuesOfOnePageScan(QStringLiteral("scan_photo_shade.pdf"));
     const QString all = values.join(u'|');
     for (const char* printed : {"-31,20", "2.191,98", "175,93", "1.315,44", "-50,00", "1.238,72"})
         EXPECT_TRUE(values.contains(QString::fromLatin1(printed))) << printed << " not in " << all.toStdString();

@@ -6,30 +6,13 @@
 
 #include "pdftexttestsupport.h"
 
-#include "common/testpaths.h"
-#include "pdftext/ocrpages.h"
-#include "pdftext/pdf2extractor.h"
-#include "pdftext/textelement.h"
-
-#include <QStringList>
-
 namespace {
 
 class OcrLeftoversTest : public TTextRulesTest {};
 
 TEST_F(OcrLeftoversTest, ColumnTheLayoutDroppedIsRead)
 {
-    TOcrSettings settings;
-    settings.mode = TOcrMode::Auto;
-    settings.languages = QStringLiteral("eng");
-    const TScopedOcrSettings scoped(std::move(settings));
-    TPageList pages;
-    TPDF2Extractor::Process(testpaths::dataFile(QStringLiteral("scan_dropped_column.pdf")), pages);
-    ASSERT_EQ(pages.size(), 1U);
-    EXPECT_TRUE(pages.front()->ReadByOcr);
-    QStringList values;
-    for (const auto& element : pages.front()->Texts)
-        values << element->Value();
+    const QStringList values = OcrValuesOfOnePageScan(QStringLiteral("scan_dropped_column.pdf"));
     const QString all = values.join(u'|');
     // The debit column: amounts of rows all down the cut.
     for (const char* debit : {"54,30", "8,50", "34,66", "32,34", "96,18", "20,00", "312,40"})
@@ -45,16 +28,7 @@ TEST_F(OcrLeftoversTest, ColumnTheLayoutDroppedIsRead)
 // thresholds the page against each part's own paper and reads them.
 TEST_F(OcrLeftoversTest, PrintInTheShadeOfAPhotographIsRead)
 {
-    TOcrSettings settings;
-    settings.mode = TOcrMode::Auto;
-    settings.languages = QStringLiteral("eng");
-    const TScopedOcrSettings scoped(std::move(settings));
-    TPageList pages;
-    TPDF2Extractor::Process(testpaths::dataFile(QStringLiteral("scan_lamp_shadow.pdf")), pages);
-    ASSERT_EQ(pages.size(), 1U);
-    QStringList values;
-    for (const auto& element : pages.front()->Texts)
-        values << element->Value();
+    const QStringList values = OcrValuesOfOnePageScan(QStringLiteral("scan_lamp_shadow.pdf"));
     const QString all = values.join(u'|');
     // The last rows' amounts, in the darkest corner of the page.
     for (const char* amount : {"129.41", "154.28", "41.36", "254.73", "84.13", "288.54", "150.18", "292.46",

@@ -1,6 +1,8 @@
 #include "pdftexttestsupport.h"
 
+#include "common/testpaths.h"
 #include "pdftext/elementcomparers.h"
+#include "pdftext/ocrpages.h"
 #include "pdftext/pdf2extractor.h"
 #include "pdftext/textelement.h"
 #include "textvalues/datehelper.h"
@@ -80,6 +82,24 @@ std::vector<QString> valuesOf(const TPageList& pages)
         const std::vector<QString> one = valuesOf(*page);
         values.insert(values.end(), one.begin(), one.end());
     }
+    return values;
+}
+
+QStringList OcrValuesOfOnePageScan(const QString& dataFile)
+{
+    TOcrSettings settings;
+    settings.mode = TOcrMode::Auto;
+    settings.languages = QStringLiteral("eng");
+    const TScopedOcrSettings scoped(std::move(settings));
+    TPageList pages;
+    TPDF2Extractor::Process(testpaths::dataFile(dataFile), pages);
+    if (pages.size() != 1 || !pages.front()->ReadByOcr) {
+        ADD_FAILURE() << dataFile.toStdString() << ": not one page read by OCR";
+        return {};
+    }
+    QStringList values;
+    for (const auto& element : pages.front()->Texts)
+        values << element->Value();
     return values;
 }
 

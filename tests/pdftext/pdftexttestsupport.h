@@ -9,6 +9,7 @@
 #include "textvalues/formatsettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,11 @@ private:
 // "value@top,left" for each element of the page: compact expectations.
 std::vector<QString> valuesOf(const TPage& page);
 std::vector<QString> valuesOf(const TPageList& pages);
+
+// The values of the elements of a one-page scan in tests/data, read by OCR
+// in English; nothing, and a failure of the test, when it is not one page
+// read by OCR.
+QStringList OcrValuesOfOnePageScan(const QString& dataFile);
 
 // A text of the writer with the given position and size.
 TTestPdfText textAt(const QString& text, double x, double y, double size = 10);
