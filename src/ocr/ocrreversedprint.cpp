@@ -35,6 +35,16 @@ constexpr double kPaperRow = 0.1;
 constexpr double kBandStrips = 0.7;
 constexpr double kFillShare = 0.55;
 
+const std::uint8_t* rowOf(const TGreyBitmap& page, int y)
+{
+    return page.pixels.data() + static_cast<std::ptrdiff_t>(y) * page.width;
+}
+
+std::uint8_t* rowOf(TGreyBitmap& page, int y)
+{
+    return page.pixels.data() + static_cast<std::ptrdiff_t>(y) * page.width;
+}
+
 struct TCellGrid {
     int cell = 1;
     int columns = 0;
@@ -58,7 +68,7 @@ TCellGrid cellMeans(const TGreyBitmap& page, int cell)
     for (int row = 0; row < grid.rows; ++row) {
         std::fill(sums.begin(), sums.end(), 0U);
         for (int y = row * cell; y < (row + 1) * cell; ++y) {
-            const std::uint8_t* line = page.pixels.data() + static_cast<std::ptrdiff_t>(y) * page.width;
+            const std::uint8_t* line = rowOf(page, y);
             for (int x = 0; x < grid.columns * cell; ++x)
                 sums[static_cast<std::size_t>(x / cell)] += line[x];
         }
@@ -197,7 +207,7 @@ public:
         strip.firstSolid = firstSolid;
         strip.lastSolid = lastSolid;
         for (int y = first; y <= last; ++y) {
-            const std::uint8_t* line = m_page.pixels.data() + static_cast<std::ptrdiff_t>(y) * m_page.width;
+            const std::uint8_t* line = rowOf(m_page, y);
             for (int x = left; x < right; ++x) {
                 if (line[x] < m_darkBelow) {
                     ++strip.dark;
@@ -235,14 +245,13 @@ private:
     {
         int dark = 0;
         for (int y = area.top; y < area.bottom; ++y)
-            dark += m_page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_page.width)
-                                  + static_cast<std::size_t>(x)] < m_darkBelow ? 1 : 0;
+            dark += rowOf(m_page, y)[x] < m_darkBelow ? 1 : 0;
         return dark * 2 >= area.bottom - area.top;
     }
 
     int darkIn(int y, int left, int right) const
     {
-        const std::uint8_t* line = m_page.pixels.data() + static_cast<std::ptrdiff_t>(y) * m_page.width;
+        const std::uint8_t* line = rowOf(m_page, y);
         return static_cast<int>(std::count_if(line + left, line + right, [&](std::uint8_t grey) {
             return grey < m_darkBelow;
         }));
@@ -316,16 +325,11 @@ std::optional<TBand> bandOf(const TBandReader& reader, const TCellGrid& grid, co
 void turnBand(const TGreyBitmap& page, TGreyBitmap& turned, const TBandReader& reader, const TBand& band,
               int paperGrey, int darkBelow)
 {
-    auto pixel = [&turned](int x, int y) -> std::uint8_t& {
-        return turned.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(turned.width)
-                             + static_cast<std::size_t>(x)];
-    };
+    auto pixel = [&turned](int x, int y) -> std::uint8_t& { return rowOf(turned, y)[x]; };
     auto makePaper = [&](int left, int top, int right, int bottom, bool darkOnly) {
         for (int y = std::max(top, 0); y < std::min(bottom, page.height); ++y) {
             for (int x = std::max(left, 0); x < std::min(right, page.width); ++x) {
-                if (!darkOnly
-                    || page.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page.width)
-                                   + static_cast<std::size_t>(x)] < darkBelow)
+                if (!darkOnly || rowOf(page, y)[x] < darkBelow)
                     pixel(x, y) = static_cast<std::uint8_t>(paperGrey);
             }
         }

@@ -11,8 +11,8 @@
 // from it in one printed digit (of the day, the month or the year) fits
 // between the neighbours and in the period, that date is what was
 // printed and the row takes it, still flagged. A month's digit may take
-// the year along: a statement printing no year takes it from the month. Where none or several fit,
-// the date stays as read.
+// the year along: a statement printing no year takes it from the month.
+// Where none or several fit, the date stays as read.
 //
 // Rows are listed by the day they were made: a card's posting date may
 // follow its transaction date, and the earlier of a row's two dates is the

@@ -46,6 +46,20 @@ struct TDateColumn : TOcrDateColumnForm {
         return shape;
     }
 
+    // The column's dates printed nearest above and below top, by their
+    // tops; nothing where it prints none.
+    using TDateAt = std::optional<std::pair<int, QString>>;
+    TDateAt DateAbove(int top) const
+    {
+        auto above = byTop.lower_bound(top);
+        return above == byTop.begin() ? TDateAt() : TDateAt(*--above);
+    }
+    TDateAt DateBelow(int top) const
+    {
+        const auto below = byTop.upper_bound(top);
+        return below == byTop.end() ? TDateAt() : TDateAt(*below);
+    }
+
     TDateForm Form() const
     {
         TDateForm form;
@@ -217,18 +231,13 @@ void remember(const std::map<int, TDateColumn>& all, TOcrDateColumnsSeen& seen)
 // for review.
 std::optional<QString> mendedImpossibleDate(const TTextElement& run, const TDateColumn& column)
 {
-    QString above;
-    QString below;
-    const auto next = column.byTop.upper_bound(run.Top);
-    if (next != column.byTop.end())
-        below = next->second;
-    auto previous = column.byTop.lower_bound(run.Top);
-    if (previous != column.byTop.begin())
-        above = (--previous)->second;
+    const TDateColumn::TDateAt above = column.DateAbove(run.Top);
+    const TDateColumn::TDateAt below = column.DateBelow(run.Top);
     QStringList dates;
     for (const auto& [top, date] : column.byTop)
         dates << date;
-    return OcrImpossibleDateMended(run.Value(), column.Shape(), above, below, dates);
+    return OcrImpossibleDateMended(run.Value(), column.Shape(), above ? above->second : QString(),
+                                   below ? below->second : QString(), dates);
 }
 
 // A date whose separators OCR lost ("0216" for "02/16"): figures alone, as
@@ -243,10 +252,9 @@ std::optional<QString> dateWithSeparatorsRestored(const TTextElement& run, const
         || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return std::nullopt;
     const double reach = kDateNeighbourReach * run.Height;
-    const auto below = column.byTop.upper_bound(run.Top);
-    auto above = column.byTop.lower_bound(run.Top);
-    if (below == column.byTop.end() || above == column.byTop.begin() || below->first - run.Top > reach
-        || run.Top - (--above)->first > reach)
+    const TDateColumn::TDateAt above = column.DateAbove(run.Top);
+    const TDateColumn::TDateAt below = column.DateBelow(run.Top);
+    if (!above || !below || run.Top - above->first > reach || below->first - run.Top > reach)
         return std::nullopt;
     QString date = shape;
     qsizetype next = 0;

@@ -27,9 +27,9 @@ QString OcrMarkedAmountText(const QString& text, QChar decimalMark)
     // Figures, specks, the mark, specks: the mark stands apart from the
     // figures or right after them.
     // A currency sign before the figures ("$11,663.82 CR") stays theirs.
-    static const QRegularExpression marked(QStringLiteral(
-        "^([$€£]?)([-(]?[\\d.,:;'`‘’ ]*\\d)[\\s.,:;'`‘’“”\"°*_~-]*(CR|DR|Cr|Dr|cr|dr|C|D|H|S)"
-        "[\\s.,:;'`‘’“”\"°*_~-]*$"));
+    static const QString specks = QStringLiteral("[\\s.,:;'`‘’“”\"°*_~-]*");
+    static const QRegularExpression marked(QStringLiteral("^([$€£]?)([-(]?[\\d.,:;'`‘’ ]*\\d)") + specks
+                                           + QStringLiteral("(CR|DR|Cr|Dr|cr|dr|C|D|H|S)") + specks + u'$');
     const QRegularExpressionMatch match = marked.match(text);
     if (!match.hasMatch())
         return text;

@@ -59,6 +59,7 @@ constexpr int kDashShape = 2;
 bool isDust(const TOcrWord& word, int lineHeight)
 {
     const int height = word.box.bottom - word.box.top;
+    const int width = word.box.right - word.box.left;
     if (holdsLetterOrDigit(word.text) && height < kSpeckHeight * lineHeight)
         return true;
     if (!holdsLetterOrDigit(word.text)) {
@@ -66,14 +67,12 @@ bool isDust(const TOcrWord& word, int lineHeight)
         // A printed minus is a stroke, wider than thick; a speck read as one
         // is about as tall as wide. (A hyphen between words may go too: the
         // words either side stay as read.)
-        const int width = word.box.right - word.box.left;
         if (word.text == u"-" && width < kDashShape * height)
             return true;
         return word.text.size() > 1 || !marks.contains(word.text.front()) || word.confidence < kMarkConfidence;
     }
     // One character in a box far wider than tall is a smudge: no letter or
     // digit of print is shaped so ("8" read off a blot between columns).
-    const int width = word.box.right - word.box.left;
     if (word.text.size() == 1 && width > kSmudgeShape * height && word.confidence < kSureSmudge)
         return true;
     const bool digits = std::any_of(word.text.begin(), word.text.end(), [](QChar c) { return c.isDigit(); });

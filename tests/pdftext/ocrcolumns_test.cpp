@@ -21,6 +21,15 @@ double leftOf(const TPdfTextBlock& b)
     return std::min(b.bounds[0], b.bounds[4]);
 }
 
+// The texts of the blocks a page of 720 x 300 points gives, in order.
+QStringList blockTexts(const TOcrPage& page)
+{
+    QStringList texts;
+    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
+        texts << b.text;
+    return texts;
+}
+
 // A word as OCR gives it, in pixels of a 300 dpi bitmap.
 TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
 {
@@ -269,19 +278,13 @@ TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
         word("Total", 420, 600, 520, 640, 2),
         word("-", 1700, 620, 1720, 628, 2, 90),      // last on its line: a dash for nothing
     };
-    QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
     // A sign far from every word and amount is dust too, last on its line or not.
-    EXPECT_EQ(texts, QStringList({"LONDON", "45.00", "Total"}));
+    EXPECT_EQ(blockTexts(page), QStringList({"LONDON", "45.00", "Total"}));
 
     // Where the sure amounts print their signs before the figures, a sign
     // set apart is one of them.
     page.words.push_back(word("-12.50", 1700, 700, 1800, 740, 3));
-    texts.clear();
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
-    EXPECT_EQ(texts, QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
+    EXPECT_EQ(blockTexts(page), QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
 }
 
 TEST(OcrWordBlocksTest, ACharacterReadOffASmudgeIsDust)
@@ -299,10 +302,7 @@ TEST(OcrWordBlocksTest, ACharacterReadOffASmudgeIsDust)
         word("W", 380, 600, 410, 634, 2, 70),
         word("8", 1360, 710, 1418, 734, 3, 95),      // wide, but the engine is sure of it
     };
-    QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
-    EXPECT_EQ(texts, QStringList({"Betaalpas", "Terminal 8", "W", "8"}));
+    EXPECT_EQ(blockTexts(page), QStringList({"Betaalpas", "Terminal 8", "W", "8"}));
 }
 
 TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
@@ -318,10 +318,7 @@ TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
         word("7.25", 1100, 700, 1200, 740, 3, 90),
         word("33.50\xE2\x80\x94", 1100, 800, 1300, 840, 4, 10),  // read long: a dash all the same
     };
-    QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
-    EXPECT_EQ(texts, QStringList({"996.05", "12.50", "-45.00", "7.25", "33.50"}));
+    EXPECT_EQ(blockTexts(page), QStringList({"996.05", "12.50", "-45.00", "7.25", "33.50"}));
 }
 
 TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
@@ -336,10 +333,7 @@ TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
         word("--2.410,36", 1800, 700, 1973, 740, 3, 0),  // two dashes are a speck
         word("12,50-", 1846, 800, 1973, 840, 4, 10),   // no sure amount prints a minus after
     };
-    QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
-    EXPECT_EQ(texts, QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
+    EXPECT_EQ(blockTexts(page), QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
 }
 
 // A speck after a signed amount read surely as a second minus, or a minus
@@ -391,10 +385,7 @@ TEST(OcrWordBlocksTest, ALoneMarkBetweenColumnsIsASpeckUnlessASignOrCurrency)
         word("$", 1700, 600, 1720, 640, 2, 95),  // a currency column
         word("12.50", 1760, 600, 1870, 640, 2),
     };
-    QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
-    EXPECT_EQ(texts, QStringList({"IMPS", "9,621.17", "45.00", "$", "12.50"}));
+    EXPECT_EQ(blockTexts(page), QStringList({"IMPS", "9,621.17", "45.00", "$", "12.50"}));
 }
 
 }  // namespace
