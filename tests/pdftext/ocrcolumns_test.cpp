@@ -21,15 +21,6 @@ double leftOf(const TPdfTextBlock& b)
     return std::min(b.bounds[0], b.bounds[4]);
 }
 
-// The texts of the blocks a page of 720 x 300 points gives, in order.
-QStringList blockTexts(const TOcrPage& page)
-{
-    QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
-        texts << b.text;
-    return texts;
-}
-
 // A word as OCR gives it, in pixels of a 300 dpi bitmap.
 TOcrWord word(const char* text, int left, int top, int right, int baseline, int line, float confidence = 90)
 {
@@ -149,9 +140,7 @@ TEST(OcrColumnEdgesTest, ALeftEdgeGuessedPastDustJoinsTheColumnItsBoxReaches)
     EXPECT_DOUBLE_EQ(leftOf(blocks[4]), 114.6);
 
     // From the words: the dust is read into the word's box.
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
+    TOcrPage page = OcrTestPage({});
     for (int line = 0; line < 3; ++line)
         page.words.push_back(word("Geldautomaat", 436, 400 + 50 * line, 700, 430 + 50 * line, line));
     page.words.push_back(word("_Fietsenmaker", 436, 550, 676, 580, 3, 40));
@@ -167,9 +156,7 @@ TEST(OcrColumnEdgesTest, ALeftEdgeGuessedPastDustJoinsTheColumnItsBoxReaches)
 // description's box edge and leave its column.
 TEST(OcrColumnEdgesTest, AGuessedEdgeStaysWithItsBlockWhenDustBeforeItIsLeftOut)
 {
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
+    TOcrPage page = OcrTestPage({});
     auto row = [&](int line, const char* description, float confidence = 90) {
         const int top = 200 + 50 * line;
         page.words.push_back(word("08-03-2024", 160, top, 370, top + 30, line));
@@ -267,73 +254,61 @@ TEST(OcrLostDecimalMarkTest, AMarkReadAsADigitWhereTheInkHoldsNoMoreCharacters)
 TEST(OcrWordBlocksTest, ALoneSignAColumnAwayIsDust)
 {
     // 300 dpi on a page of 720 x 300 points.
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = {
+    TOcrPage page = OcrTestPage({
         word("-", 350, 420, 370, 428, 0, 90),        // a speck left of the description column
         word("LONDON", 420, 400, 560, 440, 0),
         word("-", 1500, 520, 1520, 528, 1, 90),      // a speck a column before an amount
         word("45.00", 1700, 500, 1800, 540, 1),
         word("Total", 420, 600, 520, 640, 2),
         word("-", 1700, 620, 1720, 628, 2, 90),      // last on its line: a dash for nothing
-    };
+    });
     // A sign far from every word and amount is dust too, last on its line or not.
-    EXPECT_EQ(blockTexts(page), QStringList({"LONDON", "45.00", "Total"}));
+    EXPECT_EQ(OcrTestBlockTexts(page), QStringList({"LONDON", "45.00", "Total"}));
 
     // Where the sure amounts print their signs before the figures, a sign
     // set apart is one of them.
     page.words.push_back(word("-12.50", 1700, 700, 1800, 740, 3));
-    EXPECT_EQ(blockTexts(page), QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
+    EXPECT_EQ(OcrTestBlockTexts(page), QStringList({"LONDON", "-", "45.00", "Total", "-", "-12.50"}));
 }
 
 TEST(OcrWordBlocksTest, ACharacterReadOffASmudgeIsDust)
 {
     // A blot under a description, read as one wide "8", would stand in the
     // row as a cell of its own; a real "8" or "W" is no wider than tall.
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = {
+    TOcrPage page = OcrTestPage({
         word("Betaalpas", 380, 400, 550, 434, 0, 91),
         word("8", 1360, 410, 1418, 434, 0, 60),      // 58 x 24 pixels
         word("Terminal", 380, 500, 540, 534, 1, 93),
         word("8", 560, 500, 580, 534, 1, 60),        // 20 x 34: a digit
         word("W", 380, 600, 410, 634, 2, 70),
         word("8", 1360, 710, 1418, 734, 3, 95),      // wide, but the engine is sure of it
-    };
-    EXPECT_EQ(blockTexts(page), QStringList({"Betaalpas", "Terminal 8", "W", "8"}));
+    });
+    EXPECT_EQ(OcrTestBlockTexts(page), QStringList({"Betaalpas", "Terminal 8", "W", "8"}));
 }
 
 TEST(OcrWordBlocksTest, AMinusTheEngineDoubtsIsDust)
 {
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = {
+    TOcrPage page = OcrTestPage({
         word("996.05-", 1100, 400, 1260, 440, 0, 10),   // a speck after the amount
         word("12.50", 1100, 500, 1290, 540, 1, 90),
         word("-45.00", 1100, 600, 1230, 640, 2, 90),
         word("-", 1000, 720, 1008, 728, 3, 90),         // as tall as wide: a speck, not a dash
         word("7.25", 1100, 700, 1200, 740, 3, 90),
         word("33.50\xE2\x80\x94", 1100, 800, 1300, 840, 4, 10),  // read long: a dash all the same
-    };
-    EXPECT_EQ(blockTexts(page), QStringList({"996.05", "12.50", "-45.00", "7.25", "33.50"}));
+    });
+    EXPECT_EQ(OcrTestBlockTexts(page), QStringList({"996.05", "12.50", "-45.00", "7.25", "33.50"}));
 }
 
 TEST(OcrWordBlocksTest, ADoubtedMinusStandsWhereTheSureAmountsPrintTheirs)
 {
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = {
+    TOcrPage page = OcrTestPage({
         word("-24,58", 1846, 400, 1957, 440, 0, 88),
         word("+195,96", 1830, 500, 1957, 540, 1, 90),
         word("-71,43", 1846, 600, 1973, 640, 2, 17),   // the minus is printed
         word("--2.410,36", 1800, 700, 1973, 740, 3, 0),  // two dashes are a speck
         word("12,50-", 1846, 800, 1973, 840, 4, 10),   // no sure amount prints a minus after
-    };
-    EXPECT_EQ(blockTexts(page), QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
+    });
+    EXPECT_EQ(OcrTestBlockTexts(page), QStringList({"-24,58", "+195,96", "-71,43", "2.410,36", "12,50"}));
 }
 
 // A speck after a signed amount read surely as a second minus, or a minus
@@ -357,14 +332,11 @@ TEST(OcrWordBlocksTest, AnAmountsMisreadSignsKeepThePagesSigns)
                           Case{{"-24,58", "+195,96"}, "=59,99", "-59,99"},
                           Case{{"24,58", "128,40"}, "=59,99", "59,99"},
                           Case{{"-24,58", "+195,96"}, "=5999", "=5999"}}) {
-        TOcrPage page;
-        page.width = 3000;
-        page.height = 1250;
-        page.words = {
+        TOcrPage page = OcrTestPage({
             word(c.sure[0], 1846, 400, 1973, 440, 0, 90),
             word(c.sure[1], 1820, 500, 1973, 540, 1, 90),
             word(c.read, 1846, 600, 1990, 640, 2, 91),
-        };
+        });
         const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(page, 720, 300);
         ASSERT_EQ(blocks.size(), 3u) << c.read;
         EXPECT_EQ(blocks[2].text, QString::fromLatin1(c.meant)) << c.sure[0] << " " << c.read;
@@ -373,10 +345,7 @@ TEST(OcrWordBlocksTest, AnAmountsMisreadSignsKeepThePagesSigns)
 
 TEST(OcrWordBlocksTest, ALoneMarkBetweenColumnsIsASpeckUnlessASignOrCurrency)
 {
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = {
+    TOcrPage page = OcrTestPage({
         word("IMPS", 400, 400, 480, 440, 0),
         word("*", 1720, 400, 1740, 440, 0, 92),  // a speck read surely, a column before the amount
         word("9,621.17", 1760, 400, 1930, 440, 0),
@@ -384,8 +353,8 @@ TEST(OcrWordBlocksTest, ALoneMarkBetweenColumnsIsASpeckUnlessASignOrCurrency)
         word("45.00", 1760, 500, 1870, 540, 1),
         word("$", 1700, 600, 1720, 640, 2, 95),  // a currency column
         word("12.50", 1760, 600, 1870, 640, 2),
-    };
-    EXPECT_EQ(blockTexts(page), QStringList({"IMPS", "9,621.17", "45.00", "$", "12.50"}));
+    });
+    EXPECT_EQ(OcrTestBlockTexts(page), QStringList({"IMPS", "9,621.17", "45.00", "$", "12.50"}));
 }
 
 }  // namespace

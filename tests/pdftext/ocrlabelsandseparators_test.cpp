@@ -53,14 +53,7 @@ TOcrWord word(const char* text, int left, int right, int line = 0, float confide
 
 QStringList blockTexts(std::vector<TOcrWord> words)
 {
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = std::move(words);
-    QStringList texts;
-    for (const TPdfTextBlock& block : OcrWordBlocks(page, 720, 300))
-        texts << block.text;
-    return texts;
+    return OcrTestBlockTexts(OcrTestPage(std::move(words)));
 }
 
 using OcrLabelledDateTest = TTextRulesTest;

@@ -76,15 +76,6 @@ TOcrWord word(const char* text, int left, int right, int top = 410, float confid
     return OcrTestWord(text, {left, top, right, 448}, 440, 0, confidence);
 }
 
-TOcrPage pageOf(std::vector<TOcrWord> words)
-{
-    TOcrPage page;
-    page.width = 3000;
-    page.height = 1250;
-    page.words = std::move(words);
-    return page;
-}
-
 QStringList textsOf(const std::vector<TPdfTextBlock>& blocks)
 {
     QStringList texts;
@@ -99,7 +90,7 @@ TEST(OcrRowGeometryTest, AWordBoxReachingIntoTheLineAboveJoinsNoColumns)
     // gap for print 30 pixels high. The first date's box takes in a stroke
     // of the line above, twice the print's height.
     const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(
-        pageOf({word("30/03/2024", 160, 360, 380), word("30/03/2024", 400, 600), word("COMPRA", 640, 790),
+        OcrTestPage({word("30/03/2024", 160, 360, 380), word("30/03/2024", 400, 600), word("COMPRA", 640, 790),
             word("BAR", 800, 870)}),
         720, 300);
     EXPECT_EQ(textsOf(blocks),
@@ -114,7 +105,7 @@ TEST(OcrRowGeometryTest, TwoDatesSideBySideAreTwoColumnsHoweverNarrowTheGap)
     // Booking and value date 17 pixels apart, as far as the words of the
     // description: the gap cannot tell them apart, being dates does.
     const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(
-        pageOf({word("31/03/2024", 168, 368), word("31/03/2024", 385, 585), word("COMPRA", 620, 771),
+        OcrTestPage({word("31/03/2024", 168, 368), word("31/03/2024", 385, 585), word("COMPRA", 620, 771),
             word("SUPERMERCADO", 785, 1079)}),
         720, 300);
     EXPECT_EQ(textsOf(blocks), QStringList({QStringLiteral("31/03/2024"), QStringLiteral("31/03/2024"),
@@ -123,25 +114,25 @@ TEST(OcrRowGeometryTest, TwoDatesSideBySideAreTwoColumnsHoweverNarrowTheGap)
 
     // A date with a digit misread is still a date's shape.
     const std::vector<TPdfTextBlock> misread = OcrWordBlocks(
-        pageOf({word("98/03/2024", 168, 368), word("09/03/2024", 385, 585)}), 720, 300);
+        OcrTestPage({word("98/03/2024", 168, 368), word("09/03/2024", 385, 585)}), 720, 300);
     EXPECT_EQ(textsOf(misread), QStringList({QStringLiteral("98/03/2024"), QStringLiteral("09/03/2024")}));
     // Words that are no dates keep to the gaps.
     const std::vector<TPdfTextBlock> words = OcrWordBlocks(
-        pageOf({word("REF", 168, 250), word("4411/2024", 267, 467)}), 720, 300);
+        OcrTestPage({word("REF", 168, 250), word("4411/2024", 267, 467)}), 720, 300);
     EXPECT_EQ(textsOf(words), QStringList({QStringLiteral("REF 4411/2024")}));
 }
 
 TEST(OcrRowGeometryTest, DustBeforeAWordMovesItsLeftEdgeToTheInk)
 {
     // "“TARJETA": the quote's share of the box is one eighth.
-    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(pageOf({word("“TARJETA", 600, 800)}), 720, 300);
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(OcrTestPage({word("“TARJETA", 600, 800)}), 720, 300);
     ASSERT_EQ(blocks.size(), 1U);
     EXPECT_EQ(blocks[0].text, QStringLiteral("TARJETA"));
     EXPECT_NEAR(blocks[0].bounds[0], 625 * 0.24, 1e-9);
 
     // A speck standing before the block's first word, dropped from its text.
     const std::vector<TPdfTextBlock> speck =
-        OcrWordBlocks(pageOf({word("-", 350, 355, 425, 79), word("CARD", 368, 465), word("4417", 478, 555)}), 720,
+        OcrWordBlocks(OcrTestPage({word("-", 350, 355, 425, 79), word("CARD", 368, 465), word("4417", 478, 555)}), 720,
             300);
     ASSERT_EQ(speck.size(), 1U);
     EXPECT_EQ(speck[0].text, QStringLiteral("CARD 4417"));
@@ -151,19 +142,19 @@ TEST(OcrRowGeometryTest, DustBeforeAWordMovesItsLeftEdgeToTheInk)
 TEST(OcrRowGeometryTest, ALoneSignFarFromEveryWordAndAmountIsDust)
 {
     const std::vector<TPdfTextBlock> far = OcrWordBlocks(
-        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 1720, 1740, 442, 88), word("21.70", 2290, 2370)}), 720,
+        OcrTestPage({word("PIXELFORGE", 1000, 1400), word("-", 1720, 1740, 442, 88), word("21.70", 2290, 2370)}), 720,
         300);
     EXPECT_EQ(textsOf(far), QStringList({QStringLiteral("PIXELFORGE"), QStringLiteral("21.70")}));
 
     // A sign next to its amount is the amount's.
     const std::vector<TPdfTextBlock> near = OcrWordBlocks(
-        pageOf({word("PIXELFORGE", 1000, 1400), word("-", 2262, 2282, 442, 88), word("21.70", 2290, 2370)}), 720,
+        OcrTestPage({word("PIXELFORGE", 1000, 1400), word("-", 2262, 2282, 442, 88), word("21.70", 2290, 2370)}), 720,
         300);
     EXPECT_EQ(textsOf(near), QStringList({QStringLiteral("PIXELFORGE"), QStringLiteral("-21.70")}));
 
     // A dash between words is print: a statement's period stays one run.
     const std::vector<TPdfTextBlock> period = OcrWordBlocks(
-        pageOf({word("06/01/2024", 2000, 2180), word("-", 2192, 2212, 442), word("06/30/2024", 2225, 2405)}), 720,
+        OcrTestPage({word("06/01/2024", 2000, 2180), word("-", 2192, 2212, 442), word("06/30/2024", 2225, 2405)}), 720,
         300);
     EXPECT_EQ(textsOf(period), QStringList({QStringLiteral("06/01/2024 - 06/30/2024")}));
 }
@@ -190,7 +181,7 @@ TEST(OcrRowGeometryTest, FiguresTheEngineReadOnALineOfTheirOwnStayWithTheirRow)
     const std::map<int, int> rows = OcrLinesOfRows(words);
     EXPECT_EQ(rows, (std::map<int, int>{{1, 0}}));
 
-    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(pageOf(words), 720, 300);
+    const std::vector<TPdfTextBlock> blocks = OcrWordBlocks(OcrTestPage(words), 720, 300);
     const auto baselineOf = [&](const char* text) {
         for (const TPdfTextBlock& b : blocks) {
             if (b.text == QString::fromUtf8(text))
@@ -215,7 +206,7 @@ TEST(OcrRowGeometryTest, TextTurnedUpTheMarginIsNoPartOfTheRows)
     const std::vector<bool> sideways = OcrSidewaysGlyphs(words);
     EXPECT_EQ(sideways, std::vector<bool>({true, true, true, false, true, true, false, true}));
 
-    TOcrPage page = pageOf(words);
+    TOcrPage page = OcrTestPage(words);
     QStringList texts;
     for (const TPdfTextBlock& b : OcrWordBlocks(page, 720, 300))
         texts << b.text;
@@ -235,7 +226,7 @@ TEST(OcrRowGeometryTest, WordsTheEngineReadTurnedAreNoPartOfTheRows)
     words[4].turned = true;
     EXPECT_EQ(OcrSidewaysGlyphs(words), std::vector<bool>({false, false, false, true, true}));
     QStringList texts;
-    for (const TPdfTextBlock& b : OcrWordBlocks(pageOf(words), 720, 300))
+    for (const TPdfTextBlock& b : OcrWordBlocks(OcrTestPage(words), 720, 300))
         texts << b.text;
     EXPECT_EQ(texts, QStringList({"18Jan24", "ATM", "94.45"}));
 }

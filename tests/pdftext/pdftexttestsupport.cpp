@@ -3,6 +3,7 @@
 #include "common/testpaths.h"
 #include "pdftext/elementcomparers.h"
 #include "pdftext/ocrpages.h"
+#include "pdftext/ocrwordblocks.h"
 #include "pdftext/pdf2extractor.h"
 #include "pdftext/textelement.h"
 #include "textvalues/datehelper.h"
@@ -83,6 +84,14 @@ std::vector<QString> valuesOf(const TPageList& pages)
         values.insert(values.end(), one.begin(), one.end());
     }
     return values;
+}
+
+QStringList OcrTestBlockTexts(const TOcrPage& page)
+{
+    QStringList texts;
+    for (const TPdfTextBlock& block : OcrWordBlocks(page, 720, 300))
+        texts << block.text;
+    return texts;
 }
 
 QStringList OcrValuesOfOnePageScan(const QString& dataFile)

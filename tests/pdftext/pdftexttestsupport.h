@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 #include <ostream>
 #include <vector>
 
@@ -35,6 +37,20 @@ inline TPdfTextBlock OcrTestBlock(const char* text, double left, double right, d
     b.ocrConfidence = confidence;
     return b;
 }
+
+// A page of 720 x 300 points read at 300 dpi (3000 x 1250 pixels), with
+// its words.
+inline TOcrPage OcrTestPage(std::vector<TOcrWord> words)
+{
+    TOcrPage page;
+    page.width = 3000;
+    page.height = 1250;
+    page.words = std::move(words);
+    return page;
+}
+
+// The texts of the blocks such a page gives, in order.
+QStringList OcrTestBlockTexts(const TOcrPage& page);
 
 // A word as the OCR engine gives it: its box in pixels of the page bitmap.
 inline TOcrWord OcrTestWord(const char* text, TPixelBox box, int baseline, int line, float confidence)
