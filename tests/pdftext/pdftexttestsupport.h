@@ -14,9 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
-#include <vector>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Readable QStrings in failure messages.
